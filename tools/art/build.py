@@ -1,0 +1,72 @@
+#!/usr/bin/env python3
+"""Fills a build's share folder with the pictures of art/, the fonts, and the files of resources/."""
+
+import argparse
+import filecmp
+import shutil
+import sys
+from pathlib import Path
+
+import cache
+import markup
+import packages
+import render
+import sources
+from cache import ArtError
+
+TOOL = Path(__file__).resolve().parent
+PROJECT = TOOL.parent.parent
+OUTPUT_FOLDERS = ("pikora", "pikora-demo")
+
+
+def files_below(*folders):
+    return [path for folder in folders for path in sorted(folder.rglob("*")) if path.is_file()]
+
+
+def copies(folder, destination):
+    return {destination / path.relative_to(folder): path for path in files_below(folder)}
+
+
+def install(files, share):
+    """Makes the output folders hold exactly `files`, leaving alone those that are already right."""
+    for path in files_below(*(share / folder for folder in OUTPUT_FOLDERS)):
+        if path.relative_to(share) not in files:
+            path.unlink()
+    for name, source in files.items():
+        target = share / name
+        if not (target.exists() and filecmp.cmp(source, target, shallow=False)):
+            target.parent.mkdir(parents=True, exist_ok=True)
+            shutil.copyfile(source, target)
+
+
+def build(project, share):
+    expander = markup.Expander(project / "art" / "parts", packages.icons())
+    files = render.render_all(sources.documents(sources.pictures(project / "art", expander)))
+    files |= copies(packages.folder() / "fonts", Path("pikora/fonts"))
+    files |= copies(project / "resources", Path("pikora"))
+    install(files, share)
+
+
+def fingerprint(project, share):
+    """Changes whenever an input, an output or the builder itself does."""
+    files = files_below(project / "art", project / "resources", *(share / folder for folder in OUTPUT_FOLDERS))
+    return cache.digest(*(f"{path} {path.stat().st_mtime_ns}" for path in files + sorted(TOOL.glob("*.py"))))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("share", type=Path, help="the folder to fill, such as build/dev/share")
+    share = parser.parse_args().share.resolve()
+
+    stamp = share / ".fingerprint"
+    if stamp.exists() and stamp.read_text() == fingerprint(PROJECT, share):
+        return
+    try:
+        build(PROJECT, share)
+    except (ArtError, OSError) as error:
+        sys.exit(f"art: {error}")
+    stamp.write_text(fingerprint(PROJECT, share))
+
+
+if __name__ == "__main__":
+    main()
