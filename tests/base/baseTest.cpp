@@ -1,0 +1,78 @@
+#include "base/eventLoop.h"
+#include "base/json.h"
+#include "base/signal.h"
+#include "base/text.h"
+
+#include <gtest/gtest.h>
+
+namespace pikora {
+namespace {
+
+TEST(EventLoop, RunsTasksInOrderEachAtItsOwnMoment) {
+    EventLoop loop;
+    Lifetime owner;
+    std::string trace;
+    const auto note = [&](char name) {
+        return Callback<>(owner, [&, name] { trace += concat(name, loop.now().count(), ' '); });
+    };
+    loop.after(30ms, note('b'));
+    loop.after(30ms, note('c'));
+    loop.every(20ms, note('a'));
+    loop.advanceBy(45ms);
+    EXPECT_EQ(trace, "a20 b30 c30 a40 ");
+
+    trace.clear();
+    loop.skipTo(1h);
+    EXPECT_EQ(trace, "a3600000 ") << "a sleep is not caught up on";
+}
+
+TEST(EventLoop, WorkEndsWithItsOwner) {
+    EventLoop loop;
+    Lifetime owner;
+    Signal<> signal;
+    int calls = 0;
+    signal.subscribe({owner, [&] { ++calls; }});
+    loop.every(10ms, {owner, [&] { signal(), owner.renew(); }});
+    loop.advanceBy(1s);
+    signal();
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(loop.nextDue());
+}
+
+TEST(Json, ReadsWhatIsThereAndNothingElse) {
+    const Json json = *Json::parse(R"({"id":12345678901234567,"n":2.5,"big":1e300,"list":["a"],"n":3.5})");
+    EXPECT_EQ(json["id"].id(), "12345678901234567");
+    EXPECT_EQ(json["n"].number(), 3.5);
+    EXPECT_EQ(json["list"].at(0).text(), "a");
+    EXPECT_FALSE(json["big"].integer());
+    EXPECT_FALSE(json["n"].text());
+    EXPECT_TRUE(json["list"].at(1)["missing"].isNull());
+}
+
+TEST(Json, RefusesWhatIsNotJsonOrTooDeep) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const std::string& text : std::vector<std::string>{"", "<html>", "{\"a\":", "1 2", deep})
+        EXPECT_FALSE(Json::parse(text)) << text.substr(0, 20);
+}
+
+TEST(Json, WritesMembersInOrderAndMendsBrokenText) {
+    const Json json = Json::object({{"z", 1}, {"a", Json::array({true, 0.5, Json()})}, {"t", "\"\xFF"}});
+    EXPECT_EQ(json.dump(), R"({"z":1,"a":[true,0.5,null],"t":"\"�"})");
+}
+
+TEST(Text, NamesFromOutsideCannotChangeAPath) {
+    for (const char* name : {"", "..", "../x", "/etc/passwd", "a\\b", "a\nb"})
+        EXPECT_FALSE(checkedFileName(name)) << name;
+    EXPECT_TRUE(checkedFileName("c1_tile@3x Medium.png"));
+    EXPECT_EQ(urlEncode("a/b?c=é &"), "a%2Fb%3Fc%3D%C3%A9%20%26");
+    EXPECT_EQ(urlEncode(".."), "%2E%2E");
+}
+
+TEST(Text, KeepsCharactersWhole) {
+    EXPECT_EQ(firstBytes("Zoë", 3), "Zo");
+    EXPECT_EQ(upperCase("Zoë ÷ ß 🏈"), "ZOË ÷ ß 🏈");
+    EXPECT_EQ(characterCount("Zoë🏈"), 4U);
+}
+
+} // namespace
+} // namespace pikora
