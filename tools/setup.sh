@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Installs whatever the build, the game and the tests need and this Debian 12 system lacks.
+set -euo pipefail
+
+packages=(
+    # Building and checking
+    g++ cmake ninja-build ccache mold pkg-config clang-format ca-certificates
+    # The window, its text, sound, video, web view and credentials
+    qt6-base-dev qt6-qpa-plugins libgl-dev libxcb-cursor0 libxkbcommon-x11-0 xdg-utils
+    fontconfig fonts-dejavu-core fonts-noto-color-emoji
+    qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
+    qt6-webengine-dev libqt6webenginecore6-bin qtkeychain-qt6-dev
+    # JSON, zip, physics and the demo server's HTTP
+    nlohmann-json3-dev libzip-dev libbox2d-dev libcpp-httplib-dev
+    # The art
+    librsvg2-bin
+    # The tests
+    libgtest-dev libgmock-dev xvfb xauth xdotool
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    [[ $(dpkg-query --show --showformat='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] ||
+        missing+=("$package")
+done
+
+# These often come from a version manager, which serves as well as the package.
+command -v python3 >/dev/null || missing+=(python3)
+command -v node >/dev/null || missing+=(nodejs)
+command -v npm >/dev/null || missing+=(npm)
+
+((${#missing[@]} > 0)) || exit 0
+
+fail() {
+    echo "$1 Please install: ${missing[*]}" >&2
+    exit 1
+}
+
+command -v apt-get >/dev/null || fail "The set-up is automatic only on Debian."
+asRoot=()
+if ((EUID != 0)); then
+    command -v sudo >/dev/null || fail "Packages are missing, and there is no sudo to install them with."
+    asRoot=(sudo)
+fi
+
+echo "Installing: ${missing[*]}" >&2
+# Lists that cannot all be refreshed may still hold what is needed.
+"${asRoot[@]}" apt-get update -qq >&2 || true
+"${asRoot[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get -o DPkg::Lock::Timeout=120 install --yes --no-install-recommends "${missing[@]}" >&2
