@@ -1,0 +1,54 @@
+#include "core/app.h"
+
+#include "core/api.h"
+#include "core/applicationData.h"
+#include "core/screenCalls.h"
+#include "core/settings.h"
+#include "libs/LoadSave.h"
+
+namespace pikora {
+
+template <class Part, class... Args>
+Part& App::own(Args&&... args) {
+    const auto part = std::make_shared<Part>(std::forward<Args>(args)...);
+    parts_.push_back(part);
+    return *part;
+}
+
+// One line for each member, in the order of the header.
+// clang-format off
+App::App(EventLoop& loop, const Log& log, platform::Platform platform, Stage& stage, Settings settings)
+    : loop(loop)
+    , log(log)
+    , settings(own<Settings>(std::move(settings)))
+    , stage(stage)
+    , device(platform.device)
+    , files(platform.files)
+    , preferences(platform.preferences)
+    , keychain(platform.keychain)
+    , dialogs(platform.dialogs)
+    , phone(platform.phone)
+    , media(platform.media)
+    , qrxlibrary(platform.qrxlibrary)
+    , data(own<ApplicationData>())
+    , screenCalls(own<ScreenCalls>())
+    , tables(own<LoadSave>(files, log))
+    , api(own<Api>(*this, platform))
+
+    // Contests and what surrounds them.
+
+    // The user.
+
+    // What leaves the app.
+{
+    data.imageServer = this->settings.cdnServer + "images/qna/avatar/";
+}
+// clang-format on
+
+App::~App() {
+    lifetime_.end();
+    while (!parts_.empty())
+        parts_.pop_back();
+}
+
+} // namespace pikora

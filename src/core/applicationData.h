@@ -1,0 +1,115 @@
+// The one table of app state. Replies write it, screens read it when they are built and leave their hand-offs in
+// it. It is never stored: every run starts from these defaults.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pikora {
+
+struct ApplicationData {
+    // Sign-in state, readiness and navigation.
+    /// The game server's base, without a trailing "/".
+    std::string activeServer;
+    /// Whether activeServer was chosen as the staging server; the two bases may be the same text.
+    bool onStaging = false;
+    std::optional<std::string> userToken;
+    /// The user signed out or deleted the account during this run.
+    bool loggedOut = false;
+    /// The lobby has been built since sign-in.
+    bool mainInit = false;
+    /// The least version that the server accepts: empty while it is asked for, absent after a failure.
+    std::optional<std::string> versionNumber = "";
+    bool userInfoRetrieved = false;
+    bool playerImageDownloaded = false;
+    bool lobbyDataRetrieved = false;
+    bool contestInfoRetrieved = false;
+    bool userContestsRetrieved = false;
+    /// The analytics label of the onboarding screens, once one has been shown.
+    std::optional<int> onboardSessionID;
+    std::string userPhoneNumber;
+    bool newUser = false;
+    bool needsContestTutorial = false;
+    bool showTutorial = false;
+    std::optional<bool> notificationsOn;
+
+    // Identity and profile.
+    /// The user's public id.
+    std::optional<std::string> userUrlId;
+    std::optional<std::string> userName;
+    std::optional<std::string> firstName;
+    std::optional<std::string> lastName;
+    std::optional<std::string> favoriteLeague;
+    /// As "MM/DD/YYYY".
+    std::optional<std::string> dateOfBirth;
+    /// The app-account profile is complete.
+    bool qnaAccount = false;
+    std::optional<std::string> qnaEmail;
+    std::string userEmail;
+    std::optional<bool> isPrivate;
+    /// The avatars' base on the content host; a user id after it names a picture.
+    std::string imageServer;
+    /// The number in the name of the user's own avatar file.
+    int userImageIndex = 0;
+    /// The number of the default avatar, from 0 to 7.
+    std::optional<int> userID;
+    /// The natural-scroll setting.
+    bool defaultScroller = false;
+    bool profileShow = false;
+
+    // Wallet and standing.
+    /// Dollars with thousands commas, for display.
+    std::string userBalance = "0";
+    /// In dollars.
+    double rawUserBalance = 0;
+    std::int64_t freeBetBalance = 0;
+    /// Winnings that the user has not acknowledged yet.
+    std::int64_t lastWinnings = 0;
+    bool userWin = false;
+    bool ssnRequired = false;
+    bool linkedLumioAccount = false;
+    bool lumioRealMoney = false;
+    bool lumioRealMoneyOk = false;
+    bool viewPrivateContests = false;
+    bool hideLobbyVideos = false;
+    /// The least time between two fetches of the user's entries, in seconds.
+    int refreshRate = 30;
+
+    // Contest hand-offs and server records.
+    /// The slip of the entry being edited; absent for a new entry.
+    std::optional<std::string> betSlipID;
+
+    // The lobby's own state.
+    double jackpotAmount = 0;
+    bool shouldTrans = false;
+    bool showAllGames = true;
+
+    // Feeds, odds and offers.
+    std::string scoreCenterleagueSelected = "NFL";
+    /// The games or outright markets whose odds the post-entry screen shows.
+    std::vector<std::string> oddsEvents;
+
+    // Rewards.
+    bool userProfileCompleted = false;
+    std::optional<bool> prizeWheelSeen;
+    bool prizeWheelComesFromLobby = false;
+    int spinTokens = 0;
+    int streak = 0;
+    /// A link asked for the wheel's spin view.
+    bool goToSpin = false;
+
+    // Location.
+    /// The state by IP address: "NA" while it is asked for, "TX" after a failure.
+    std::string maxMindState = "NA";
+    /// The state by the device's position.
+    std::optional<std::string> geocodioState;
+    /// The device's position, with four decimals. `long` being a keyword, the longitude is `lon`.
+    std::optional<std::string> lat;
+    std::optional<std::string> lon;
+    bool locationAccepted = false;
+    bool reverseGeocoded = false;
+};
+
+} // namespace pikora
