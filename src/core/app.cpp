@@ -1,9 +1,14 @@
 #include "core/app.h"
 
+#include "core/analytics.h"
 #include "core/api.h"
+#include "core/appRatingStorage.h"
 #include "core/applicationData.h"
+#include "core/engagement.h"
+#include "core/links.h"
 #include "core/screenCalls.h"
 #include "core/settings.h"
+#include "core/sharing.h"
 #include "libs/LoadSave.h"
 
 namespace pikora {
@@ -40,6 +45,11 @@ App::App(EventLoop& loop, const Log& log, platform::Platform platform, Stage& st
     // The user.
 
     // What leaves the app.
+    , analytics(own<Analytics>(*this))
+    , engagement(own<Engagement>(*this))
+    , links(own<Links>(*this))
+    , sharing(own<Sharing>(*this))
+    , rating(own<AppRatingStorage>(*this))
 {
     data.imageServer = this->settings.cdnServer + "images/qna/avatar/";
 }

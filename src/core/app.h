@@ -23,6 +23,11 @@ class Stage;
 // The user.
 
 // What leaves the app.
+class Analytics;
+class AppRatingStorage;
+class Engagement;
+class Links;
+class Sharing;
 
 class App {
 public:
@@ -71,6 +76,11 @@ public:
     // The user.
 
     // What leaves the app.
+    Analytics& analytics;
+    Engagement& engagement;
+    Links& links;
+    Sharing& sharing;
+    AppRatingStorage& rating;
 };
 
 } // namespace pikora
