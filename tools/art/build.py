@@ -11,16 +11,20 @@ import cache
 import markup
 import packages
 import render
+import sheets
 import sources
 from cache import ArtError
 
 TOOL = Path(__file__).resolve().parent
 PROJECT = TOOL.parent.parent
-OUTPUT_FOLDERS = ("pikora", "pikora-demo")
 
 
 def files_below(*folders):
     return [path for folder in folders for path in sorted(folder.rglob("*")) if path.is_file()]
+
+
+def outputs(share):
+    return files_below(share / "pikora", share / "pikora-demo")
 
 
 def copies(folder, destination):
@@ -29,7 +33,7 @@ def copies(folder, destination):
 
 def install(files, share):
     """Makes the output folders hold exactly `files`, leaving alone those that are already right."""
-    for path in files_below(*(share / folder for folder in OUTPUT_FOLDERS)):
+    for path in outputs(share):
         if path.relative_to(share) not in files:
             path.unlink()
     for name, source in files.items():
@@ -41,16 +45,15 @@ def install(files, share):
 
 def build(project, share):
     expander = markup.Expander(project / "art" / "parts", packages.icons())
-    files = render.render_all(sources.documents(sources.pictures(project / "art", expander)))
+    documents = sources.documents(sources.pictures(project / "art", expander))
+    files = render.render_all(documents | sheets.documents(sheets.read_all(project / "art", expander)))
     files |= copies(packages.folder() / "fonts", Path("pikora/fonts"))
     files |= copies(project / "resources", Path("pikora"))
     install(files, share)
 
 
-def fingerprint(project, share):
-    """Changes whenever an input, an output or the builder itself does."""
-    files = files_below(project / "art", project / "resources", *(share / folder for folder in OUTPUT_FOLDERS))
-    return cache.digest(*(f"{path} {path.stat().st_mtime_ns}" for path in files + sorted(TOOL.glob("*.py"))))
+def fingerprint(files):
+    return cache.digest(*(f"{path} {path.stat().st_mtime_ns}" for path in files))
 
 
 def main():
@@ -58,14 +61,16 @@ def main():
     parser.add_argument("share", type=Path, help="the folder to fill, such as build/dev/share")
     share = parser.parse_args().share.resolve()
 
+    # Taken before the build, so that a file edited meanwhile is not mistaken for built.
+    inputs = fingerprint(files_below(PROJECT / "art", PROJECT / "resources") + sorted(TOOL.glob("*.py")))
     stamp = share / ".fingerprint"
-    if stamp.exists() and stamp.read_text() == fingerprint(PROJECT, share):
+    if stamp.exists() and stamp.read_text() == inputs + fingerprint(outputs(share)):
         return
     try:
         build(PROJECT, share)
     except (ArtError, OSError) as error:
         sys.exit(f"art: {error}")
-    stamp.write_text(fingerprint(PROJECT, share))
+    stamp.write_text(inputs + fingerprint(outputs(share)))
 
 
 if __name__ == "__main__":

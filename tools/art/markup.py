@@ -16,8 +16,10 @@ PALETTE = {
 ICON_GRID = 24
 _OPERATORS = {
     ast.Add: operator.add, ast.Sub: operator.sub, ast.Mult: operator.mul, ast.Div: operator.truediv,
-    ast.FloorDiv: operator.floordiv, ast.Mod: operator.mod,
+    ast.FloorDiv: operator.floordiv, ast.Mod: operator.mod, ast.Pow: operator.pow,
+    ast.Lt: operator.lt, ast.Gt: operator.gt, ast.Eq: operator.eq,
 }
+_FUNCTIONS = {"min": min, "max": max, "abs": abs}
 
 
 def read(path):
@@ -48,19 +50,25 @@ def _calculate(node, values):
         return -_calculate(node.operand, values)
     if isinstance(node, ast.BinOp):
         return _OPERATORS[type(node.op)](_calculate(node.left, values), _calculate(node.right, values))
+    if isinstance(node, ast.Compare):
+        operands = [_calculate(each, values) for each in (node.left, *node.comparators)]
+        return all(_OPERATORS[type(op)](*pair) for op, *pair in zip(node.ops, operands, operands[1:]))
+    if isinstance(node, ast.Call) and isinstance(node.func, ast.Name):
+        return _FUNCTIONS[node.func.id](*(_calculate(each, values) for each in node.args))
     raise SyntaxError
 
 
 def fill(text, values):
-    """`text` with each {{name}} or {{arithmetic}} replaced."""
+    """`text` with each {{name}}, {{arithmetic}} or {{arithmetic:format}} replaced."""
 
     def replace(match):
         key = match[1].strip()
         if key in values:
             return values[key]
+        formula, _, form = key.partition(":")
         try:
-            return f"{_calculate(ast.parse(key, mode='eval').body, values):g}"
-        except (KeyError, SyntaxError, ZeroDivisionError):
+            return format(_calculate(ast.parse(formula, mode="eval").body, values), form + "g")
+        except (ArithmeticError, KeyError, SyntaxError, TypeError, ValueError):
             raise ArtError(f"unknown placeholder {match[0]}") from None
 
     return text and re.sub(r"\{\{(.*?)\}\}", replace, text)
@@ -76,7 +84,7 @@ class Expander:
         self._uses = 0
 
     def pictures(self, source, values):
-        """The finished <svg> elements of a source whose root is <svg> or <pictures>."""
+        """The finished <svg> elements of a source whose root is <pictures>, or else its finished root alone."""
         self._uses = 0
         (root,) = self._expand(source, PALETTE | values)
         pictures = root.findall("svg") if root.tag == "pictures" else [root]

@@ -44,7 +44,7 @@ def _icon_pictures(path, expander):
         yield from expander.pictures(picture, {})
 
 
-def drawn_pictures(path, expander):
+def _drawn_pictures(path, expander):
     """The named <svg> elements of a file: once, or once for each row of the table beside it."""
     source, table = markup.read(path), path.with_suffix(".tsv")
     header, *rows = _rows(table) if table.exists() else [["name"], [path.stem]]
@@ -61,7 +61,7 @@ def _pictures_of(path, expander):
     if path.name == "icons.tsv":
         return _icon_pictures(path, expander)
     if path.suffix == ".svg":
-        return drawn_pictures(path, expander)
+        return _drawn_pictures(path, expander)
     if path.suffix == ".tsv" and not path.with_suffix(".svg").exists():
         raise ArtError("a table needs a template of the same name beside it")
     return []
