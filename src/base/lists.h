@@ -21,6 +21,18 @@ auto elementAt(auto& list, std::optional<Index> index) -> decltype(&*std::begin(
     return index ? elementAt(list, *index) : nullptr;
 }
 
+/// The element at `index`, or a default-built one when there is none.
+template <class List>
+const typename List::value_type& elementOrEmpty(const List& list, auto index) {
+    static const typename List::value_type empty{};
+    const auto* element = elementAt(list, index);
+    return element ? *element : empty;
+}
+
+const auto& firstOrEmpty(const auto& list) {
+    return elementOrEmpty(list, 0);
+}
+
 /// The value under `key`, or null when there is none.
 auto valueAt(auto& map, const auto& key) -> decltype(&map.begin()->second) {
     const auto found = map.find(key);
