@@ -1,0 +1,39 @@
+// A frame as a flat list of things to draw, in device pixels.
+//
+// The tree is flattened anew for every frame, leaving out what is off screen or covered. Comparing the list with
+// the one before tells which pixels have changed, so nothing in the tree has to keep track of that.
+#pragma once
+
+#include "engine/art.h"
+#include "engine/transform.h"
+
+namespace pikora {
+
+struct DrawItem {
+    /// Never changed once listed: a new look is a new Art.
+    std::shared_ptr<const Art> art;
+    /// From the art's own units to pixels.
+    Transform transform;
+    /// The art's box; on whole pixels when it is upright.
+    Rect frame;
+    /// The whole pixels that it may touch, within every clip.
+    Rect reach;
+    float alpha = 1;
+    /// Its scale is changing from frame to frame, so a sharp picture at this very size is not worth making.
+    bool zooming = false;
+
+    bool operator==(const DrawItem&) const = default;
+};
+
+/// Back to front.
+using DisplayList = std::vector<DrawItem>;
+
+struct Node;
+
+/// Lists what `root` shows within `screen`. `toPixels` maps the units in which `root` stands.
+DisplayList flatten(Node& root, const Transform& toPixels, Rect screen);
+
+/// The pixels in which two frames may differ.
+Rect difference(const DisplayList& before, const DisplayList& after);
+
+} // namespace pikora

@@ -1,0 +1,40 @@
+// Draws display lists with Qt, on the CPU. A QGuiApplication must exist for as long as a Painter does.
+#pragma once
+
+#include "engine/renderer.h"
+
+#include <set>
+
+class QFont;
+class QImage;
+
+namespace pikora {
+
+class Pictures;
+class Rasters;
+class Typesetter;
+
+class Painter final : public Renderer {
+public:
+    explicit Painter(const platform::Files& files);
+    ~Painter() override;
+
+    Size measure(const std::string& text, const TextStyle& style) override;
+    std::optional<PictureInfo> describe(const File& picture) override;
+    std::string encode(const DisplayList& list, Size pixels, const Encoding& encoding) override;
+
+    /// Redraws `area` of the canvas, which is best of Format_RGB32 and has a device pixel ratio of 1.
+    void paint(const DisplayList& list, QImage& canvas, Rect area);
+
+    /// The open font that stands for a design name, for a native editor to match the text around it.
+    QFont font(const std::string& designName, int pixelSize) const;
+    /// Each resource picture that was asked for and does not exist.
+    const std::set<std::string>& missingArt() const;
+
+private:
+    std::unique_ptr<Pictures> pictures_;
+    std::unique_ptr<Typesetter> typesetter_;
+    std::unique_ptr<Rasters> rasters_;
+};
+
+} // namespace pikora

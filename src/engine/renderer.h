@@ -1,0 +1,35 @@
+// What the engine asks of whoever knows fonts and picture files. The real one is painter/painter.h.
+#pragma once
+
+#include "engine/displayList.h"
+
+namespace pikora {
+
+struct PictureInfo {
+    /// In pixels, which is also the picture's natural size in content units.
+    Size size;
+    std::uint64_t revision = 0;
+};
+
+enum class PictureFormat { Png, Jpeg };
+
+struct Encoding {
+    PictureFormat format = PictureFormat::Png;
+    /// From 0 to 1, for JPEG.
+    float quality = 0.9F;
+    /// Pixels for each content unit; 0 for the device's own resolution.
+    float density = 0;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    virtual Size measure(const std::string& text, const TextStyle& style) = 0;
+    /// Nothing when the file is missing or is no picture.
+    virtual std::optional<PictureInfo> describe(const File& picture) = 0;
+    /// The list, drawn on a canvas of that many pixels, as the content of a picture file; empty on failure.
+    virtual std::string encode(const DisplayList& list, Size pixels, const Encoding& encoding) = 0;
+};
+
+} // namespace pikora
