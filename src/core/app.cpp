@@ -6,6 +6,7 @@
 #include "core/applicationData.h"
 #include "core/engagement.h"
 #include "core/links.h"
+#include "core/navigation.h"
 #include "core/screenCalls.h"
 #include "core/settings.h"
 #include "core/sharing.h"
@@ -39,6 +40,7 @@ App::App(EventLoop& loop, const Log& log, platform::Platform platform, Stage& st
     , screenCalls(own<ScreenCalls>())
     , tables(own<LoadSave>(files, log))
     , api(own<Api>(*this, platform))
+    , navigation(own<Navigation>(*this, stage, log))
 
     // Contests and what surrounds them.
 

@@ -14,6 +14,7 @@ namespace pikora {
 class Api;
 struct ApplicationData;
 class LoadSave;
+class Navigation;
 struct ScreenCalls;
 struct Settings;
 class Stage;
@@ -70,6 +71,7 @@ public:
     ScreenCalls& screenCalls;
     LoadSave& tables;
     Api& api;
+    Navigation& navigation;
 
     // Contests and what surrounds them.
 
