@@ -1,0 +1,29 @@
+#include "model/wheel.h"
+
+#include "base/text.h"
+#include "model/wire.h"
+
+#include <algorithm>
+
+namespace pikora {
+
+SpinTokenCount decodeSpinTokenCount(const Json& json) {
+    return {.count = json["count"].smallInteger().value_or(0), .expireDate = json["expireDate"].integer()};
+}
+
+SpinReply decodeSpinReply(const Json& json) {
+    const Json& prize = json["userPrize"]["prize"];
+    if (!prize.isObject())
+        return {};
+    return {.userPrize =
+                UserPrize{.prize = {.type = prize["type"].text().value_or(""), .amount = prize["amount"].number()}}};
+}
+
+std::string prizeKey(const WheelPrize& prize) {
+    if (!std::ranges::all_of(prize.type, [](char c) { return isLetter(c) || isDigit(c) || c == '_'; }))
+        return {};
+    const bool keyedByAmount = prize.type == "MONEY" || prize.type == "FREE_BETS";
+    return keyedByAmount && prize.amount ? concat(prize.type, *prize.amount) : prize.type;
+}
+
+} // namespace pikora

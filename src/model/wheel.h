@@ -1,0 +1,41 @@
+// The prize wheel's records: the spins that the user holds, and what a spin won.
+#pragma once
+
+#include "base/json.h"
+
+namespace pikora {
+
+struct SpinTokenCount {
+    int count = 0;
+    /// When the next spin expires, in epoch milliseconds.
+    std::optional<std::int64_t> expireDate;
+};
+
+SpinTokenCount decodeSpinTokenCount(const Json& json);
+
+struct WheelPrize {
+    /// "MONEY", "FREE_BETS", "PHYSICAL", "CONTEST_ENTRY", "NFT" or "LIVE_EVENT".
+    std::string type;
+    /// Of money or free bets. It has no unit: it only picks the prize's art.
+    std::optional<double> amount;
+
+    /// A prize that has to be shipped.
+    bool isPhysical() const { return type == "PHYSICAL"; }
+};
+
+struct UserPrize {
+    WheelPrize prize;
+};
+
+struct SpinReply {
+    /// Absent when the spin won nothing.
+    std::optional<UserPrize> userPrize;
+};
+
+SpinReply decodeSpinReply(const Json& json);
+
+/// What names a prize's art and share card: "MONEY25", "PHYSICAL". It is empty for a type that is not a plain
+/// word, so it is always safe inside a file name.
+std::string prizeKey(const WheelPrize& prize);
+
+} // namespace pikora
