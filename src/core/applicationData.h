@@ -2,6 +2,8 @@
 // it. It is never stored: every run starts from these defaults.
 #pragma once
 
+#include "core/screens.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +22,8 @@ struct ApplicationData {
     bool loggedOut = false;
     /// The lobby has been built since sign-in.
     bool mainInit = false;
+    /// Where the pick, results and post-entry screens return to: the lobby or My Entries.
+    ScreenName previousScreen = screens::main;
     /// The least version that the server accepts: empty while it is asked for, absent after a failure.
     std::optional<std::string> versionNumber = "";
     bool userInfoRetrieved = false;
