@@ -16,6 +16,7 @@ constexpr std::size_t largestBody = std::size_t{32} << 20;
 
 Request requestFrom(const httplib::Request& request) {
     return {.method = request.method == "HEAD" ? "GET" : request.method,
+            .origin = "http://" + request.get_header_value("Host"),
             .path = request.path,
             .query = {request.params.begin(), request.params.end()},
             .authorization = request.get_header_value("Authorization"),

@@ -10,6 +10,8 @@ namespace pikora::demo {
 
 struct Request {
     std::string method;
+    /// "http://" and the host that the client asked for.
+    std::string origin;
     std::string path;
     std::map<std::string, std::string> query;
     std::string authorization;
