@@ -108,8 +108,9 @@ std::string slipId(const User& user, const Contest& contest) {
 
 Json slipJson(const Call& call, const Contest& contest, const Entry& entry) {
     const Minute now = call.world.now();
-    const bool ranked = now >= contest.games.front()->start;
-    const int rank = ranked ? rankOf(pointsFor(contest, entry.picks, now), call.world.standings(contest, now)) : -1;
+    const Standings standings = call.world.standings(contest, now);
+    // Nobody has a rank while everyone is level.
+    const int rank = standings.size() > 1 ? rankOf(pointsFor(contest, entry.picks, now), standings) : -1;
     Json slip{
         {"slipUrlId", slipId(*call.user, contest)},
         {"rankInfo", {{"rank", rank}, {"cash", entry.paid ? prizeFor(contest, entry.picks, rank).cashCents : 0}}}};
