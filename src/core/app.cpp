@@ -1,15 +1,22 @@
 #include "core/app.h"
 
+#include "core/account.h"
 #include "core/analytics.h"
 #include "core/api.h"
 #include "core/appRatingStorage.h"
 #include "core/applicationData.h"
 #include "core/engagement.h"
+#include "core/experts.h"
+#include "core/friends.h"
+#include "core/images.h"
 #include "core/links.h"
+#include "core/location.h"
 #include "core/navigation.h"
 #include "core/screenCalls.h"
 #include "core/settings.h"
 #include "core/sharing.h"
+#include "core/standings.h"
+#include "core/wheel.h"
 #include "libs/LoadSave.h"
 
 namespace pikora {
@@ -45,6 +52,13 @@ App::App(EventLoop& loop, const Log& log, platform::Platform platform, Stage& st
     // Contests and what surrounds them.
 
     // The user.
+    , account(own<Account>(*this))
+    , experts(own<Experts>(*this))
+    , friends(own<Friends>(*this))
+    , images(own<Images>(*this))
+    , location(own<Location>(*this))
+    , standings(own<Standings>(*this))
+    , wheel(own<Wheel>(*this))
 
     // What leaves the app.
     , analytics(own<Analytics>(*this))

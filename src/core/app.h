@@ -22,6 +22,13 @@ class Stage;
 // Contests and what surrounds them.
 
 // The user.
+class Account;
+class Experts;
+class Friends;
+class Images;
+class Location;
+class Standings;
+class Wheel;
 
 // What leaves the app.
 class Analytics;
@@ -76,6 +83,13 @@ public:
     // Contests and what surrounds them.
 
     // The user.
+    Account& account;
+    Experts& experts;
+    Friends& friends;
+    Images& images;
+    Location& location;
+    Standings& standings;
+    Wheel& wheel;
 
     // What leaves the app.
     Analytics& analytics;

@@ -3,6 +3,11 @@
 #pragma once
 
 #include "core/screens.h"
+#include "model/calendar.h"
+#include "model/entry.h"
+#include "model/leaderboard.h"
+#include "model/punditFeed.h"
+#include "model/user.h"
 
 #include <cstdint>
 #include <optional>
@@ -52,6 +57,8 @@ struct ApplicationData {
     bool qnaAccount = false;
     std::optional<std::string> qnaEmail;
     std::string userEmail;
+    /// Prefills the profile forms; absent until the user has an app account.
+    std::optional<UserInfoTable> userInfoTable;
     std::optional<bool> isPrivate;
     /// The avatars' base on the content host; a user id after it names a picture.
     std::string imageServer;
@@ -68,24 +75,39 @@ struct ApplicationData {
     std::string userBalance = "0";
     /// In dollars.
     double rawUserBalance = 0;
-    std::int64_t freeBetBalance = 0;
+    Cents freeBetBalance = 0;
     /// Winnings that the user has not acknowledged yet.
-    std::int64_t lastWinnings = 0;
+    Cents lastWinnings = 0;
     bool userWin = false;
     bool ssnRequired = false;
     bool linkedLumioAccount = false;
     bool lumioRealMoney = false;
     bool lumioRealMoneyOk = false;
+    /// The user's own standing.
+    std::optional<LeaderBoardInfo> leaderBoardInfo;
+    std::optional<LeaderboardData> leaderboardData;
+    FriendsInfo friendsInfo;
     bool viewPrivateContests = false;
     bool hideLobbyVideos = false;
     /// The least time between two fetches of the user's entries, in seconds.
     int refreshRate = 30;
 
     // Contest hand-offs and server records.
+    /// The contest on screen or being entered.
+    std::shared_ptr<Contest> currentContest;
+    /// The user's entries as last fetched, and the same newest first.
+    std::vector<UserEntry> userEntryJSON;
+    std::vector<UserEntry> myHistoricalGames;
     /// The slip of the entry being edited; absent for a new entry.
     std::optional<std::string> betSlipID;
+    /// A screen that needs a fresh one clears it before asking.
+    std::optional<LiveContest> liveContestData;
+    /// By contest id.
+    TextMap<PunditFeed> punditInfo;
 
     // The lobby's own state.
+    /// Only its presence matters.
+    std::optional<Json> lobbyInfo;
     double jackpotAmount = 0;
     bool shouldTrans = false;
     bool showAllGames = true;
@@ -100,6 +122,9 @@ struct ApplicationData {
     std::optional<bool> prizeWheelSeen;
     bool prizeWheelComesFromLobby = false;
     int spinTokens = 0;
+    /// When the next spin expires.
+    std::optional<CalendarDate> expiryDate;
+    bool canSpin = false;
     int streak = 0;
     /// A link asked for the wheel's spin view.
     bool goToSpin = false;
@@ -107,8 +132,11 @@ struct ApplicationData {
     // Location.
     /// The state by IP address: "NA" while it is asked for, "TX" after a failure.
     std::string maxMindState = "NA";
-    /// The state by the device's position.
-    std::optional<std::string> geocodioState;
+    /// Likewise "NONE" and "US".
+    std::string maxMindCountry = "NONE";
+    /// The place by the device's position; empty until it is known.
+    std::string geocodioState;
+    std::string geocodioCountry;
     /// The device's position, with four decimals. `long` being a keyword, the longitude is `lon`.
     std::optional<std::string> lat;
     std::optional<std::string> lon;

@@ -59,6 +59,14 @@ Json encode(const UpdateAccountRequest& request) {
     return body;
 }
 
+Json encode(const LinkAccountRequest& request) {
+    return Json::object({{"username", request.username},
+                         {"email", request.email},
+                         {"token", request.token},
+                         {"webId", request.webId},
+                         {"signature", request.signature}});
+}
+
 SuccessReply decodeSuccessReply(const Json& json) {
     return {.success = json["success"].isTrue(), .errors = decodeList(json["errors"], textOf)};
 }

@@ -37,8 +37,18 @@ struct UpdateAccountRequest {
     bool sendsBirthDateAndLeague() const { return dateOfBirth && favoriteLeague; }
 };
 
+/// The operator's account, with the credentials that its sign-in gave.
+struct LinkAccountRequest {
+    std::string username;
+    std::string email;
+    std::string token;
+    std::string webId;
+    std::string signature;
+};
+
 Json encode(const CreateAccountRequest& request);
 Json encode(const UpdateAccountRequest& request);
+Json encode(const LinkAccountRequest& request);
 
 struct SuccessReply {
     bool success = false;

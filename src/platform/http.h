@@ -26,6 +26,8 @@ struct Reply {
     Headers responseHeaders;
 
     bool succeeded() const { return !isError && status >= 200 && status < 300; }
+    /// Status 200 itself, which is all that some of the game server's requests accept.
+    bool isOk() const { return !isError && status == 200; }
     /// The decoded body; null after a network error or when the body is not JSON.
     Json json() const;
     /// A reply header, whatever the case of its name.

@@ -1,0 +1,38 @@
+// What the server and this phone know about the user and the prize wheel: spins, streak and introduction.
+#pragma once
+
+#include "base/json.h"
+
+#include <functional>
+
+namespace pikora {
+
+class App;
+
+class Wheel {
+public:
+    explicit Wheel(App& app) : app_(app) {}
+
+    /// These three keep their figure after a network error, and drop it to nothing when the server refuses.
+    void getUserStreak();
+    void getUserTokens();
+    void getCanSpin();
+
+    void getPrizeWheelSeen();
+    void didUserCompleteProfile();
+    /// Tells the server that the introduction is done, behind the activity indicator, then leaves the introduction.
+    void markOnboardedAsSeen();
+
+    /// Whether the introduction was seen on this phone since the last sign-out.
+    bool checkUserOnboarded() const;
+    void markLocalOnbardingAsSeen() const;
+
+private:
+    /// `store` gets null for any status but 200.
+    void fetchFigure(std::string_view path, std::function<void(const Json&)> store);
+    void leaveOnboarding() const;
+
+    App& app_;
+};
+
+} // namespace pikora
