@@ -1,0 +1,50 @@
+#include "core/backKey.h"
+
+#include "base/lists.h"
+#include "core/app.h"
+#include "core/applicationData.h"
+#include "core/bridge.h"
+#include "core/navigation.h"
+#include "core/screens.h"
+
+#include <array>
+
+namespace pikora {
+namespace {
+
+/// A user may hold a token on these, yet the lobby is not ready for them.
+constexpr std::array<ScreenName, 7> onboardingScreens = {
+    screens::loading,
+    screens::splash,
+    screens::primary,
+    screens::loginLite,
+    screens::logInNative,
+    screens::confirmLocation,
+    screens::confirmNotification,
+};
+
+void sendToBackground(App& app) {
+    callBridge(app, [](auto& bridge) { bridge.sentAppToBackground(); });
+}
+
+} // namespace
+
+void onBackKey(App& app) {
+    Navigation& navigation = app.navigation;
+    const ScreenName scene = navigation.currentScene();
+    // A copy, because the screen that it leads to registers its own.
+    const Callback<> backFunc = navigation.backFunc;
+
+    if (navigation.currentOverlay())
+        navigation.hideOverlay();
+    else if (scene == screens::main)
+        sendToBackground(app);
+    else if (backFunc)
+        backFunc();
+    else if (app.data.userToken && !holds(onboardingScreens, scene))
+        navigation.gotoScene(screens::main);
+    else
+        sendToBackground(app);
+}
+
+} // namespace pikora
