@@ -1,8 +1,15 @@
 // What the app does when it starts. The requests are all under way together, and none can stop the start.
 #include "core/app.h"
 
+#include "core/account.h"
+#include "core/appRatingStorage.h"
 #include "core/applicationData.h"
+#include "core/backKey.h"
+#include "core/location.h"
+#include "core/navigation.h"
 #include "core/settings.h"
+#include "core/stageBackground.h"
+#include "core/standings.h"
 #include "platform/files.h"
 #include "platform/media.h"
 #include "platform/phone.h"
@@ -19,15 +26,38 @@ void chooseServer(App& app) {
     app.log("CDN Server:  ", app.settings.cdnServer);
 }
 
+void openFirstScreen(App& app) {
+    if (!app.account.restoreSignIn()) {
+        app.navigation.gotoScene(screens::splash);
+        return;
+    }
+    app.phone.setBadge(0);
+    app.location.acceptLocation();
+    app.navigation.gotoScene(screens::loading);
+}
+
 } // namespace
 
 void App::start() {
     if (device.isAndroid())
         phone.setImmersive();
+
     chooseServer(*this);
+    location.retrieveMaxMindLocation();
+    location.retrieveMaxMindCountry();
+
     media.setAudioMix(AudioMix::Ambient);
+    drawStageBackground(stage);
+    standings.retrieveLeaderboardData();
+
     phone.setStatusBar(StatusBar::LightTransparent);
+    if (device.isAndroid())
+        phone.backKey.subscribe({*this, [this] { onBackKey(*this); }});
+
     files.clear(Folder::Temporary);
+    rating.loadSaveData();
+    account.retrieveLobbyData();
+    openFirstScreen(*this);
 }
 
 } // namespace pikora
