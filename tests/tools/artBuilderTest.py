@@ -2,6 +2,7 @@ import struct
 import sys
 import tempfile
 import unittest
+import zipfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools" / "art"))
@@ -61,6 +62,11 @@ class ArtBuilderTest(unittest.TestCase):
         made = self.build(user | {"parts/dot.svg": '<part><circle r="3"/></part>'})
         self.assertEqual(list(made), ["pikora/images/dot@3x.png"])
         self.assertNotEqual(picture.read_bytes(), before)
+
+    def test_a_pack_folder_becomes_one_archive(self):
+        self.assertEqual(self.build({"demo/packs/gala/tile.svg": SQUARE, "demo/packs/gala/config.txt": "{}"}), {})
+        with zipfile.ZipFile(self.share / "pikora-demo/packs/gala.zip") as pack:
+            self.assertEqual(pack.namelist(), ["gala_config.txt", "gala_tile.png"])
 
     def test_a_fault_names_its_source(self):
         frames = '<frame name="a" width="6" height="6"/><frame name="b" width="6" height="6"/>'

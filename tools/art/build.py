@@ -10,6 +10,7 @@ from pathlib import Path
 import cache
 import markup
 import packages
+import packs
 import render
 import sheets
 import sources
@@ -49,7 +50,9 @@ def build(project, share):
     files = render.render_all(documents | sheets.documents(sheets.read_all(project / "art", expander)))
     files |= copies(packages.folder() / "fonts", Path("pikora/fonts"))
     files |= copies(project / "resources", Path("pikora"))
-    install(files, share)
+    demo = copies(project / "art" / "demo", Path("pikora-demo"))
+    files |= {name: source for name, source in demo.items() if name.suffix in (".mp4", ".txt")}
+    install(packs.zipped(files), share)
 
 
 def fingerprint(files):
