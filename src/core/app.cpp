@@ -5,13 +5,20 @@
 #include "core/api.h"
 #include "core/appRatingStorage.h"
 #include "core/applicationData.h"
+#include "core/campaigns.h"
+#include "core/contests.h"
 #include "core/engagement.h"
+#include "core/entries.h"
 #include "core/experts.h"
 #include "core/friends.h"
 #include "core/images.h"
 #include "core/links.h"
 #include "core/location.h"
 #include "core/navigation.h"
+#include "core/odds.h"
+#include "core/packs.h"
+#include "core/postEntry.h"
+#include "core/scores.h"
 #include "core/screenCalls.h"
 #include "core/settings.h"
 #include "core/sharing.h"
@@ -50,6 +57,13 @@ App::App(EventLoop& loop, const Log& log, platform::Platform platform, Stage& st
     , navigation(own<Navigation>(*this, stage, log))
 
     // Contests and what surrounds them.
+    , campaigns(own<Campaigns>(*this))
+    , contests(own<Contests>(*this))
+    , entries(own<Entries>(*this))
+    , odds(own<Odds>(*this))
+    , packs(own<Packs>(*this))
+    , postEntry(own<PostEntry>(*this))
+    , scores(own<Scores>(*this))
 
     // The user.
     , account(own<Account>(*this))

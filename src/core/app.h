@@ -20,6 +20,13 @@ struct Settings;
 class Stage;
 
 // Contests and what surrounds them.
+class Campaigns;
+class Contests;
+class Entries;
+class Odds;
+class Packs;
+class PostEntry;
+class Scores;
 
 // The user.
 class Account;
@@ -81,6 +88,13 @@ public:
     Navigation& navigation;
 
     // Contests and what surrounds them.
+    Campaigns& campaigns;
+    Contests& contests;
+    Entries& entries;
+    Odds& odds;
+    Packs& packs;
+    PostEntry& postEntry;
+    Scores& scores;
 
     // The user.
     Account& account;

@@ -4,6 +4,7 @@
 
 #include "core/screens.h"
 #include "model/calendar.h"
+#include "model/deepLinkAnswers.h"
 #include "model/entry.h"
 #include "model/leaderboard.h"
 #include "model/punditFeed.h"
@@ -69,6 +70,10 @@ struct ApplicationData {
     /// The natural-scroll setting.
     bool defaultScroller = false;
     bool profileShow = false;
+    /// The credentials of the brand account, from its login.
+    std::string kel_u;
+    std::string kel_token;
+    std::string kel_signature;
 
     // Wallet and standing.
     /// Dollars with thousands commas, for display.
@@ -93,6 +98,12 @@ struct ApplicationData {
     int refreshRate = 30;
 
     // Contest hand-offs and server records.
+    /// The contests in display order; absent until the first reply.
+    std::optional<ContestList> contestJSON;
+    /// By contest id.
+    TextMap<ContestOdds> contestOdds;
+    /// The brand account's finished contests, as the server sent them.
+    Json historicalContestJSON;
     /// The contest on screen or being entered.
     std::shared_ptr<Contest> currentContest;
     /// The user's entries as last fetched, and the same newest first.
@@ -100,6 +111,12 @@ struct ApplicationData {
     std::vector<UserEntry> myHistoricalGames;
     /// The slip of the entry being edited; absent for a new entry.
     std::optional<std::string> betSlipID;
+    /// The picks of that entry.
+    std::optional<StoredAnswers> storedAnswers;
+    /// The picks that a contest link presets.
+    DeepLinkAnswers deepLink;
+    /// The odds that came back with the last entry.
+    std::optional<ParlayOdds> contestOddsParlay;
     /// A screen that needs a fresh one clears it before asking.
     std::optional<LiveContest> liveContestData;
     /// By contest id.
@@ -113,9 +130,18 @@ struct ApplicationData {
     bool showAllGames = true;
 
     // Feeds, odds and offers.
+    /// Absent until the first good reply.
+    std::optional<ScoreCenterData> scoreCenterData;
     std::string scoreCenterleagueSelected = "NFL";
     /// The games or outright markets whose odds the post-entry screen shows.
     std::vector<std::string> oddsEvents;
+    OddsBook odds;
+    std::vector<Campaign> campaigns;
+    /// The sportsbook's offer for the user's state, once it has been asked for.
+    std::optional<XSellInfo> xsellImagesObject;
+    std::optional<std::string> xSellTitleString;
+    std::optional<std::string> lobbyOfferURL;
+    bool lobbyOfferOff = false;
 
     // Rewards.
     bool userProfileCompleted = false;
@@ -128,6 +154,7 @@ struct ApplicationData {
     int streak = 0;
     /// A link asked for the wheel's spin view.
     bool goToSpin = false;
+    std::optional<PrizeWheelCampaign> pwCampaign;
 
     // Location.
     /// The state by IP address: "NA" while it is asked for, "TX" after a failure.

@@ -1,8 +1,5 @@
 #include "model/campaign.h"
 
-#include "base/lists.h"
-#include "base/text.h"
-
 #include <limits>
 
 namespace pikora {
@@ -52,25 +49,16 @@ PrizeWheelCampaign decodePrizeWheelCampaign(const Json& json) {
             .expired = json["expired"].isTrue()};
 }
 
-std::string campaignArtName(std::string_view urlId, std::string_view type) {
-    return concat(urlId, "_", type, ".png");
-}
-
-bool runsInAny(std::span<const std::string> states, std::span<const std::string> userStates) {
-    return std::ranges::any_of(userStates, [&](const auto& state) { return !state.empty() && holds(states, state); });
-}
-
 const ContestCampaign* bestContestCampaign(std::span<const ContestCampaign> attached, std::string_view type,
                                            const std::function<bool(const std::string&)>& hasArt) {
-    return lowestPriority(attached, [&](const ContestCampaign& campaign) {
-        return campaign.type == type && hasArt(campaignArtName(campaign.urlId, type));
-    });
+    return lowestPriority(
+        attached, [&](const ContestCampaign& campaign) { return campaign.type == type && hasArt(campaign.urlId); });
 }
 
 std::optional<PrizeWheelCampaign> bestPrizeWheelCampaign(std::span<const PrizeWheelCampaign> campaigns,
-                                                         std::span<const std::string> userStates) {
+                                                         const Whereabouts& user) {
     const auto* best = lowestPriority(campaigns, [&](const PrizeWheelCampaign& campaign) {
-        return campaign.active && !campaign.expired && runsInAny(campaign.states, userStates);
+        return campaign.active && !campaign.expired && isInAnyState(user, campaign.states);
     });
     return best ? std::optional(*best) : std::nullopt;
 }

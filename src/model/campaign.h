@@ -1,6 +1,7 @@
 // Promotional art with a button, and the rules that choose among it.
 #pragma once
 
+#include "model/eligibility.h"
 #include "model/wire.h"
 
 namespace pikora {
@@ -48,18 +49,12 @@ Campaign decodeCampaign(const Json& json);
 ContestCampaign decodeContestCampaign(const Json& json);
 PrizeWheelCampaign decodePrizeWheelCampaign(const Json& json);
 
-/// The name of a campaign's picture in the temporary folder.
-std::string campaignArtName(std::string_view urlId, std::string_view type);
-
-/// Whether a campaign of these `states` runs in one of the states that the user is placed in.
-bool runsInAny(std::span<const std::string> states, std::span<const std::string> userStates);
-
 /// Of the attached campaigns of this type whose picture is at hand, the one with the lowest priority.
 const ContestCampaign* bestContestCampaign(std::span<const ContestCampaign> attached, std::string_view type,
-                                           const std::function<bool(const std::string& artName)>& hasArt);
+                                           const std::function<bool(const std::string& urlId)>& hasArt);
 
 /// Of the campaigns that run for the user now, the one with the lowest priority.
 std::optional<PrizeWheelCampaign> bestPrizeWheelCampaign(std::span<const PrizeWheelCampaign> campaigns,
-                                                         std::span<const std::string> userStates);
+                                                         const Whereabouts& user);
 
 } // namespace pikora
