@@ -5,11 +5,16 @@
 #include "core/appRatingStorage.h"
 #include "core/applicationData.h"
 #include "core/backKey.h"
+#include "core/campaigns.h"
+#include "core/contests.h"
 #include "core/location.h"
 #include "core/navigation.h"
+#include "core/odds.h"
+#include "core/scores.h"
 #include "core/settings.h"
 #include "core/stageBackground.h"
 #include "core/standings.h"
+#include "core/systemEvents.h"
 #include "platform/files.h"
 #include "platform/media.h"
 #include "platform/phone.h"
@@ -17,6 +22,9 @@
 
 namespace pikora {
 namespace {
+
+/// Which campaigns run depends on the user's state, which is known by then.
+constexpr Duration campaignsDelay = 2000ms;
 
 void chooseServer(App& app) {
     const ServerList& servers = app.settings.serverList;
@@ -42,9 +50,13 @@ void App::start() {
     if (device.isAndroid())
         phone.setImmersive();
 
+    scores.retrieveScoreCenterInitial();
+    odds.retrieveOddsInfo();
+
     chooseServer(*this);
     location.retrieveMaxMindLocation();
     location.retrieveMaxMindCountry();
+    loop.after(campaignsDelay, {*this, [this] { campaigns.retrieveCampaigns(); }});
 
     media.setAudioMix(AudioMix::Ambient);
     drawStageBackground(stage);
@@ -57,7 +69,10 @@ void App::start() {
     files.clear(Folder::Temporary);
     rating.loadSaveData();
     account.retrieveLobbyData();
+    contests.retrieveContestData();
     openFirstScreen(*this);
+
+    phone.systemEvent.subscribe({*this, [this](SystemEvent event) { onSystemEvent(*this, event); }});
 }
 
 } // namespace pikora
