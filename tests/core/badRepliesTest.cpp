@@ -58,7 +58,7 @@ void askForEverything(App& app) {
     app.account.resetUserWinnings();
     app.account.createAccount({});
     app.account.updateAccount({});
-    app.account.linkLumioAccount();
+    app.account.linkLumioAccount({});
     app.entries.retrieveUserData({.force = true});
     app.contests.retrieveSettledContestData();
     app.packs.downloadContestAssetPack("c1");
