@@ -1,5 +1,6 @@
 #include "desktop/host/bridge.h"
 
+#include "core/config.h"
 #include "desktop/host/systemUi.h"
 #include "platform/phone.h"
 
@@ -8,7 +9,8 @@ namespace {
 
 std::optional<File> fileAt(const platform::Files& files, const std::filesystem::path& path) {
     for (const Folder folder : {Folder::Temporary, Folder::Documents, Folder::Caches}) {
-        if (File file(path.filename().string(), folder); files.path(file) == path)
+        if (File file(path.filename().string(), folder);
+            files.exists(file) && std::filesystem::absolute(*files.path(file)) == path)
             return file;
     }
     return std::nullopt;
@@ -26,7 +28,7 @@ std::vector<platform::Contact> oneForEachNumber(const std::vector<AddressBookEnt
 } // namespace
 
 void Bridge::receiveSms(const std::string& code) {
-    ui_.showBanner("Messages", concat("Your Pikora code is ", code));
+    ui_.showTextMessage(concat("Your Pikora code is ", code));
     std::exchange(codeReader_, {})(Json::object({{"smsCode", code}}));
 }
 
@@ -59,8 +61,8 @@ void Bridge::shareImage(const std::string& text, const std::filesystem::path& pi
 }
 
 void Bridge::notifyNativeMethod(const std::string& name, const Json::Array& arguments, Callback<const Json&> onAnswer) {
-    Json::Array call = {name};
-    call.insert(call.end(), arguments.begin(), arguments.end());
+    Json::Array call = arguments;
+    call.emplace(call.begin(), name);
     around_.leftApp("notifyNativeMethod", call);
 
     if (name == "getAFDPAppsFlyer") {
@@ -104,7 +106,7 @@ void Bridge::shareAction(const std::string& text, const std::string& link) {
 }
 
 std::string Bridge::getVersion() {
-    return PIKORA_VERSION;
+    return std::string(config::version());
 }
 
 void Bridge::requestForNotification(Callback<bool> onAnswer) {

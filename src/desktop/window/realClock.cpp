@@ -27,7 +27,6 @@ void RealClock::deliver(const std::function<void()>& event) {
     loop_.settle();
     delivering_ = false;
     sleep();
-    settled();
 }
 
 void RealClock::catchUp() {

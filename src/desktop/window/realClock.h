@@ -2,7 +2,6 @@
 #pragma once
 
 #include "base/eventLoop.h"
-#include "base/signal.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -15,9 +14,6 @@ public:
 
     /// Runs `event`, something that the user or the desktop did, as a turn of the loop at the present time.
     void deliver(const std::function<void()>& event);
-
-    /// The loop has run all that was due, and may have changed the stage.
-    Signal<> settled;
 
 private:
     void catchUp();

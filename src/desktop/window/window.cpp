@@ -1,0 +1,207 @@
+#include "desktop/window/window.h"
+
+#include "desktop/host/host.h"
+#include "desktop/window/realClock.h"
+#include "engine/painter/painter.h"
+#include "engine/stage.h"
+#include "platform/phone.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QShortcut>
+
+namespace pikora::desktop {
+namespace {
+
+constexpr QColor surround(0x00, 0x0C, 0x1A);
+constexpr int smallestSide = 200;
+constexpr int tallestStart = 1140;
+/// Leaves room for the title bar.
+constexpr double shareOfScreen = 0.92;
+/// A fast mouse must not cause more frames than a display shows; a little under a frame, so no animation step waits.
+constexpr Duration shortestFrame = 12ms;
+/// Content units for one eighth of a degree of the wheel.
+constexpr float wheelStep = 1;
+
+/// By clockwise quarter turns of the device.
+constexpr std::array orientations = {Orientation::Portrait, Orientation::LandscapeLeft, Orientation::PortraitUpsideDown,
+                                     Orientation::LandscapeRight};
+
+QRectF toQt(Rect rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+} // namespace
+
+Window::Window(RealClock& clock, const platform::Device& device)
+    : clock_(clock), deviceSize_(device.pixelWidth, device.pixelHeight) {
+    setWindowTitle("Pikora");
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(smallestSide, smallestSide);
+    const QSize room = screen()->availableSize() * shareOfScreen;
+    resize(deviceSize_.scaled(room.width(), std::min(room.height(), tallestStart), Qt::KeepAspectRatio));
+
+    frameTimer_.setSingleShot(true);
+    frameTimer_.setTimerType(Qt::PreciseTimer);
+    frameTimer_.callOnTimeout([this] { update(drawFrame()); });
+    sinceFrame_.start();
+}
+
+int Window::run(Host& host) {
+    host_ = &host;
+    host.stage().changed.subscribe({running_, [this] { scheduleFrame(); }});
+    addShortcuts();
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) { changeActivity(state == Qt::ApplicationActive); });
+    layOut();
+    clock_.deliver([&] { host.start(); });
+    show();
+
+    const int code = QApplication::exec();
+    running_.end();
+    frameTimer_.stop();
+    qApp->disconnect(this);
+    return code;
+}
+
+QRect Window::fromContent(Rect frame) const {
+    return contentToWindow().mapRect(toQt(frame)).toRect();
+}
+
+double Window::contentScale() const {
+    return canvas_.width() / devicePixelRatioF() / host_->stage().visible().width;
+}
+
+void Window::standUpright() {
+    if (quarterTurns_ != 0)
+        QTimer::singleShot(0, this, [this] { turnBy(-quarterTurns_); });
+}
+
+void Window::paintEvent(QPaintEvent* event) {
+    // The window may have been moved to a display of another density.
+    if (!qFuzzyCompare(canvasToWindow_.determinant() * devicePixelRatioF() * devicePixelRatioF(), 1))
+        QTimer::singleShot(0, this, &Window::layOut);
+
+    QPainter painter(this);
+    const QRect screenArea = canvasToWindow_.mapRect(QRectF(canvas_.rect())).toRect().adjusted(1, 1, -1, -1);
+    for (const QRect& bar : event->region() - screenArea)
+        painter.fillRect(bar, surround);
+    painter.setTransform(canvasToWindow_);
+    painter.drawImage(0, 0, canvas_);
+}
+
+void Window::resizeEvent(QResizeEvent*) {
+    layOut();
+    drawFrame();
+}
+
+void Window::closeEvent(QCloseEvent*) {
+    clock_.deliver([this] { host_->phone().systemEvent(SystemEvent::ApplicationExit); });
+}
+
+void Window::mousePressEvent(QMouseEvent* event) {
+    const Point position = toContent(event->position());
+    if (event->button() != Qt::LeftButton || !host_->stage().visible().contains(position))
+        return;
+    touching_ = true;
+    clock_.deliver([this, position] { host_->stage().touchDown(position); });
+}
+
+void Window::mouseMoveEvent(QMouseEvent* event) {
+    if (touching_)
+        clock_.deliver([this, position = toContent(event->position())] { host_->stage().touchMove(position); });
+}
+
+void Window::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && std::exchange(touching_, false))
+        clock_.deliver([this, position = toContent(event->position())] { host_->stage().touchUp(position); });
+}
+
+void Window::wheelEvent(QWheelEvent* event) {
+    // A touchpad tells how far the content should move, a wheel only how far it was turned.
+    const QPointF moved = event->pixelDelta().isNull() ? QPointF(event->angleDelta()) * wheelStep * contentScale()
+                                                       : QPointF(event->pixelDelta());
+    const Point position = toContent(event->position());
+    const Point delta = position - toContent(event->position() + moved);
+    clock_.deliver([this, position, delta] { host_->stage().wheel(position, delta); });
+}
+
+void Window::addShortcuts() {
+    const auto add = [this](QKeySequence keys, auto action) {
+        (new QShortcut(keys, this, this, action))->setAutoRepeat(false);
+    };
+    add(Qt::Key_Escape, [this] { clock_.deliver([this] { host_->pressBack(); }); });
+    add(Qt::CTRL | Qt::Key_R, [this] { turnBy(1); });
+    add(Qt::CTRL | Qt::SHIFT | Qt::Key_R, [this] { turnBy(-1); });
+    add(Qt::CTRL | Qt::Key_Q, [this] { close(); });
+}
+
+void Window::changeActivity(bool active) {
+    if (std::exchange(suspended_, !active) == !active)
+        return;
+    const auto event = active ? SystemEvent::ApplicationResume : SystemEvent::ApplicationSuspend;
+    clock_.deliver([this, event] { host_->phone().systemEvent(event); });
+}
+
+void Window::turnBy(int quarters) {
+    quarterTurns_ = (quarterTurns_ + quarters + 4) % 4;
+    if (quarters % 2 != 0 && !isMaximized() && !isFullScreen())
+        resize(size().transposed().boundedTo(screen()->availableSize()));
+    layOut();
+    clock_.deliver([this] { host_->phone().orientationChanged(orientations.at(quarterTurns_)); });
+}
+
+void Window::layOut() {
+    const double density = devicePixelRatioF();
+    const QSize room = size() * density;
+    const bool sideways = quarterTurns_ % 2 != 0;
+    const QSize fitted = deviceSize_.scaled(sideways ? room.transposed() : room, Qt::KeepAspectRatio);
+    if (fitted.width() != canvas_.width()) {
+        const double height = 1.0 * fitted.width() * deviceSize_.height() / deviceSize_.width();
+        canvas_ = QImage(fitted.width(), qRound(height), QImage::Format_RGB32);
+        canvas_.fill(surround);
+        canvasIsBlank_ = true;
+    }
+
+    // Whole device pixels, so that the canvas is copied and not resampled.
+    const QTransform turn = QTransform().rotate(90 * quarterTurns_);
+    const QRectF turned = turn.mapRect(QRectF(canvas_.rect()));
+    const QTransform centre = QTransform::fromTranslate(std::floor((room.width() - turned.width()) / 2) - turned.x(),
+                                                        std::floor((room.height() - turned.height()) / 2) - turned.y());
+    canvasToWindow_ = turn * centre * QTransform::fromScale(1 / density, 1 / density);
+    laidOut();
+    scheduleFrame();
+    update();
+}
+
+void Window::scheduleFrame() {
+    if (!frameTimer_.isActive())
+        frameTimer_.start(std::max(shortestFrame - Duration(sinceFrame_.elapsed()), 0ms));
+}
+
+QRect Window::drawFrame() {
+    sinceFrame_.restart();
+    Stage& stage = host_->stage();
+    Rect changed = stage.compose(canvas_.width());
+    if (std::exchange(canvasIsBlank_, false))
+        changed = {0, 0, static_cast<float>(canvas_.width()), static_cast<float>(canvas_.height())};
+    if (changed.empty())
+        return {};
+    host_->painter().paint(stage.frame(), canvas_, changed);
+    return canvasToWindow_.mapRect(toQt(changed)).toAlignedRect();
+}
+
+QTransform Window::contentToWindow() const {
+    const Rect visible = host_->stage().visible();
+    const double scale = canvas_.width() / visible.width;
+    return QTransform::fromScale(scale, scale).translate(-visible.x, -visible.y) * canvasToWindow_;
+}
+
+Point Window::toContent(QPointF position) const {
+    const QPointF point = contentToWindow().inverted().map(position);
+    return {static_cast<float>(point.x()), static_cast<float>(point.y())};
+}
+
+} // namespace pikora::desktop

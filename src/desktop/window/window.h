@@ -1,0 +1,72 @@
+// The phone's screen in a window: the mouse is the finger, and Esc the back key.
+//
+// The screen keeps the device's shape in the middle of the window and is painted at the display's own resolution.
+#pragma once
+
+#include "base/geometry.h"
+#include "base/signal.h"
+#include "platform/device.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+
+namespace pikora::desktop {
+
+class Host;
+class RealClock;
+
+class Window final : public QWidget {
+public:
+    Window(RealClock& clock, const platform::Device& device);
+
+    /// Starts the game and shows it until the window is closed. Answers the program's exit code.
+    int run(Host& host);
+
+    // For the native views that lie over the screen; only while the game runs.
+
+    Host& host() const { return *host_; }
+    QRect fromContent(Rect frame) const;
+    /// Window pixels for each content unit.
+    double contentScale() const;
+    /// A native view cannot be turned, so it has the device turned back.
+    void standUpright();
+    /// The screen has moved or changed its size.
+    Signal<> laidOut;
+
+private:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+    void addShortcuts();
+    void changeActivity(bool active);
+    void turnBy(int quarters);
+    void layOut();
+    void scheduleFrame();
+    /// Brings the canvas up to date and answers the part of the window that this changed.
+    QRect drawFrame();
+    QTransform contentToWindow() const;
+    Point toContent(QPointF position) const;
+
+    RealClock& clock_;
+    const QSize deviceSize_;
+    Host* host_ = nullptr;
+
+    QImage canvas_;
+    bool canvasIsBlank_ = true;
+    QTransform canvasToWindow_;
+    /// Clockwise, from 0 to 3.
+    int quarterTurns_ = 0;
+    QTimer frameTimer_;
+    QElapsedTimer sinceFrame_;
+    bool touching_ = false;
+    bool suspended_ = false;
+    Lifetime running_;
+};
+
+} // namespace pikora::desktop
