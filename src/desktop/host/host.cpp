@@ -1,6 +1,5 @@
 #include "desktop/host/host.h"
 
-#include "core/account.h"
 #include "core/app.h"
 #include "core/config.h"
 #include "core/settings.h"
@@ -12,7 +11,7 @@
 #include "engine/painter/painter.h"
 #include "engine/stage.h"
 #include "platform/keychain.h"
-#include "scripts/screens.h"
+#include "scripts/registerScreens.h"
 
 #include <QCoreApplication>
 

@@ -2,6 +2,8 @@
 
 #include "base/lists.h"
 
+#include <cmath>
+
 namespace pikora::desktop {
 namespace {
 

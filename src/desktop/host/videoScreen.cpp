@@ -19,10 +19,10 @@ std::string clockText(Duration time) {
 
 void addPauseButton(const Group& controls, Point center, const VideoView& video) {
     const Image icon = controls.image("images/phonePause@3x.png").setFrame(Rect::around(center, iconSize));
-    icon.setTouchSize(touchSize).onPress([icon, video, paused = false]() mutable {
-        paused = !paused;
-        icon.setFile(paused ? "images/phonePlay@3x.png" : "images/phonePause@3x.png");
-        if (paused)
+    icon.setTouchSize(touchSize).onPress([icon, video, paused = std::make_shared<bool>()] {
+        *paused = !*paused;
+        icon.setFile(*paused ? "images/phonePlay@3x.png" : "images/phonePause@3x.png");
+        if (*paused)
             video.player()->pause();
         else
             video.player()->play();

@@ -3,6 +3,8 @@
 
 #include "desktop/host/fileKeychain.h"
 
+#include <map>
+
 class QString;
 
 namespace pikora::desktop {

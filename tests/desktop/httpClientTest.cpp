@@ -1,0 +1,142 @@
+#include "desktop/host/httpClient.h"
+
+#include "base/text.h"
+#include "desktop/qtTest.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace pikora::desktop {
+namespace {
+
+std::string response(int status, const std::string& body, const std::string& headers = "") {
+    return concat("HTTP/1.1 ", status, " X\r\nConnection: close\r\n", headers, "Content-Length: ", body.size(),
+                  "\r\n\r\n", body);
+}
+
+std::string redirectTo(const std::string& location, int status = 302) {
+    return response(status, "moved", "Location: " + location + "\r\n");
+}
+
+/// Answers each path with the given bytes, and keeps silent on any other.
+class RawServer {
+public:
+    RawServer() {
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            QTcpSocket* socket = server_.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { serve(*socket); });
+        });
+    }
+
+    std::string url(const std::string& path) const { return concat("http://127.0.0.1:", server_.serverPort(), path); }
+
+    std::map<std::string, std::string> answers;
+    std::map<std::string, std::string> received;
+
+private:
+    void serve(QTcpSocket& socket) {
+        const std::string request = socket.peek(socket.bytesAvailable()).toStdString();
+        if (!contains(request, "\r\n\r\n") || (request.starts_with("POST") && !request.ends_with('}')))
+            return;
+        const std::string path = split(request, ' ').at(1);
+        received[path] = request;
+        if (answers.contains(path)) {
+            socket.write(QByteArray::fromStdString(answers[path]));
+            socket.disconnectFromHost();
+        }
+    }
+
+    QTcpServer server_;
+};
+
+class HttpClientTest : public test::QtTest {
+protected:
+    Reply fetch(Request request, HttpLimits limits = {.replyBytes = 1000}) {
+        HttpClient client(loop, files, limits);
+        std::vector<Reply> replies;
+        client.send(std::move(request), {lifetime, [&](const Reply& reply) { replies.push_back(reply); }});
+        EXPECT_TRUE(replies.empty());
+        EXPECT_TRUE(waitUntil([&] { return !replies.empty(); }));
+        EXPECT_EQ(replies.size(), 1);
+        EXPECT_EQ(client.requestsUnderWay(), 0);
+        return replies.at(0);
+    }
+
+    platform::Files files{folder.path(), folder.path()};
+    RawServer server;
+    const Headers token = {{"Authorization", "Bearer secret"}, {"Content-Type", "application/json"}};
+};
+
+TEST_F(HttpClientTest, CarriesTheRequestAndEveryStatusWithItsBody) {
+    for (const int status : {200, 400, 401, 404, 500}) {
+        server.answers["/a"] = response(status, "answer", "ETag: v1\r\n");
+        const Reply reply = fetch({server.url("/a"), "POST", token, R"({"pick":1})"});
+        EXPECT_FALSE(reply.isError) << status;
+        EXPECT_EQ(reply.status, status);
+        EXPECT_EQ(reply.response, "answer");
+        EXPECT_EQ(reply.header("etag"), "v1");
+        EXPECT_TRUE(server.received["/a"].ends_with(R"({"pick":1})"));
+    }
+}
+
+TEST_F(HttpClientTest, SendsNothingForAnUnsafeRequest) {
+    files.write({"private", Folder::Documents}, "secret");
+    server.answers["/a"] = response(200, "");
+    const std::vector<Request> unsafe = {
+        {"file://localhost" + (folder.path() / "documents/private").string()},
+        {"data:text/plain,hello"},
+        {""},
+        {server.url("/a"), "GET", {{"state", "NJ\r\nX-Admin: 1"}}},
+        {server.url("/a"), "GET", {{"X-Admin: 1\nstate", "NJ"}}},
+        {server.url("/a"), "GET /a HTTP/1.1\r\nX:"},
+    };
+    for (const Request& request : unsafe)
+        EXPECT_TRUE(fetch(request).isError) << request.url;
+    EXPECT_TRUE(server.received.empty());
+}
+
+TEST_F(HttpClientTest, KeepsTheTokenWithinItsOwnServerAcrossRedirects) {
+    RawServer other;
+    server.answers = {{"/a", redirectTo("/b", 307)}, {"/b", redirectTo(other.url("/c"))}};
+    other.answers["/c"] = response(200, "there");
+
+    EXPECT_EQ(fetch({server.url("/a"), "POST", token, "{}"}).response, "there");
+    EXPECT_TRUE(server.received["/b"].starts_with("POST"));
+    EXPECT_TRUE(contains(server.received["/b"], "Bearer secret"));
+    EXPECT_TRUE(other.received["/c"].starts_with("GET"));
+    EXPECT_FALSE(contains(other.received["/c"], "secret"));
+}
+
+TEST_F(HttpClientTest, EndsABadExchangeAsANetworkError) {
+    server.answers = {
+        {"/large", response(200, std::string(1001, 'x'))},
+        {"/cut", "HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nshort"},
+        {"/circle", redirectTo("/circle")},
+        {"/local", redirectTo("file:///etc/hostname")},
+        {"/noise", "not HTTP at all\r\n\r\n"},
+    };
+    for (const auto& [path, answer] : server.answers)
+        EXPECT_TRUE(fetch({server.url(path)}).isError) << path;
+    EXPECT_TRUE(fetch({server.url("/silent")}, {.silence = 50ms}).isError);
+}
+
+TEST_F(HttpClientTest, ADownloadReplacesItsFileOnlyWhenWholeAndSuccessful) {
+    const File file("pack.zip", Folder::Documents);
+    files.write(file, "old");
+    server.answers = {
+        {"/missing", response(404, "not found")},
+        {"/cut", "HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nshort"},
+        {"/new", response(200, "new")},
+    };
+
+    EXPECT_EQ(fetch({.url = server.url("/missing"), .saveTo = file}).status, 404);
+    EXPECT_TRUE(fetch({.url = server.url("/cut"), .saveTo = file}).isError);
+    EXPECT_EQ(files.read(file), "old");
+    EXPECT_TRUE(fetch({.url = server.url("/new"), .saveTo = file}).succeeded());
+    EXPECT_EQ(files.read(file), "new");
+    EXPECT_TRUE(fetch({.url = server.url("/new"), .saveTo = File("../escaped", Folder::Documents)}).isError);
+}
+
+} // namespace
+} // namespace pikora::desktop

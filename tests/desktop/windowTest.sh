@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Starts the real program on the present display, clicks "GET STARTED" with the mouse in a resized window, and quits.
+set -euo pipefail
+
+data=$(mktemp -d)
+# No session bus, so that the user's keychain is left alone.
+DBUS_SESSION_BUS_ADDRESS='' XDG_RUNTIME_DIR=$data "$1" --data "$data" 2>"$data/log" &
+game=$!
+trap 'cat "$data/log"; kill $game 2>/dev/null || true; rm -rf "$data"' EXIT
+
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Pikora$')
+# Wider than the phone, so the click must be mapped past the bar at the left.
+xdotool windowsize --sync "$window" 800 570 windowfocus "$window"
+
+# The splash comes first, for as long as this machine needs.
+until grep -q onboardGetStartedSelect "$data/log"; do
+    kill -0 $game
+    ((SECONDS < 90)) || { echo "The click never reached the button."; exit 1; }
+    xdotool mousemove --window "$window" 400 510 click 1
+    sleep 0.5
+done
+
+xdotool key ctrl+q
+wait $game
