@@ -38,6 +38,8 @@ public:
 
     /// Keeps `object` until the present turn is over, so that a handler may remove what it runs in.
     void releaseAfterTurn(std::shared_ptr<const void> object);
+    /// Lets those objects go. The loop does so itself between tasks.
+    void endTurn();
 
     /// Runs every task that is due up to `time`, each at its own moment.
     void advanceTo(Duration time);
@@ -61,7 +63,6 @@ private:
     };
 
     void schedule(Duration due, Task task);
-    void endTurn();
 
     std::int64_t startEpochMs_;
     std::uint64_t randomState_;

@@ -59,6 +59,8 @@ struct Shadow {
     float blur = 0;
     float offsetY = 0;
     Color color = Color::black().withAlpha(0.25F);
+
+    bool operator==(const Shadow&) const = default;
 };
 
 struct ShapeArt {

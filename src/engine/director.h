@@ -49,7 +49,7 @@ private:
     void closeOverlay(const SceneChange& change);
     ScenePtr findScene(const std::string& name) const;
     ScenePtr enter(const Factory& factory);
-    ScenePtr build(const Factory& factory, const Group& layer);
+    ScenePtr build(const Factory& factory, const Group& root);
     void play(const SceneChange& change, const ScenePtr& leaving, const ScenePtr& coming, std::function<void()> then);
     void finishChange();
     void discard(ScenePtr scene);

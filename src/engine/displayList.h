@@ -9,6 +9,9 @@
 
 namespace pikora {
 
+/// How far accents and tails may reach beyond the box of a text, as a share of its size.
+inline constexpr float textOverhang = 0.2F;
+
 struct DrawItem {
     /// Never changed once listed: a new look is a new Art.
     std::shared_ptr<const Art> art;

@@ -23,7 +23,8 @@ public:
     std::optional<PictureInfo> describe(const File& picture) override;
     std::string encode(const DisplayList& list, Size pixels, const Encoding& encoding) override;
 
-    /// Redraws `area` of the canvas, which is best of Format_RGB32 and has a device pixel ratio of 1.
+    /// Redraws `area` of the canvas, which is best of Format_RGB32 and has a device pixel ratio of 1. Nothing is
+    /// cleared first: the stage's background covers it all.
     void paint(const DisplayList& list, QImage& canvas, Rect area);
 
     /// The open font that stands for a design name, for a native editor to match the text around it.

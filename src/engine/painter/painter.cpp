@@ -1,0 +1,203 @@
+#include "engine/painter/painter.h"
+
+#include "engine/painter/pictures.h"
+#include "engine/painter/qt.h"
+#include "engine/painter/rasters.h"
+#include "engine/painter/typesetter.h"
+
+#include <QBuffer>
+#include <QPainter>
+
+#include <array>
+#include <cmath>
+
+namespace pikora {
+namespace {
+
+/// Nothing is rastered with more pixels than this: what is larger is rastered coarser and stretched.
+constexpr float mostRasterPixels = 8e6F;
+
+/// Draws one item.
+class ItemPainter {
+public:
+    ItemPainter(QPainter& painter, Rasters& rasters, const DrawItem& item)
+        : painter_(painter), rasters_(rasters), item_(item), size_(item.art->size), scale_(item.transform.scale()) {}
+
+    void operator()(const ShapeArt& shape) const {
+        // An upright shape is drawn in pixels, on its snapped frame.
+        const bool inPixels = item_.transform.upright();
+        const double unit = inPixels ? std::min(scale_.x, scale_.y) : 1;
+        const QRectF box = inPixels ? toQt(item_.frame) : QRectF(0, 0, size_.width, size_.height);
+        const double radius = std::min({shape.radius * unit, box.width() / 2, box.height() / 2});
+        if (!inPixels)
+            useOwnUnits();
+        if (inPixels && shape.shadow.blur > 0)
+            drawShadow(shape.shadow, box.toRect(), radius, unit);
+        if (shape.fill.from.alpha > 0 || shape.fill.to.alpha > 0) {
+            painter_.setRenderHint(QPainter::Antialiasing, !inPixels || radius > 0);
+            painter_.setPen(Qt::NoPen);
+            painter_.setBrush(toQt(shape.fill, box));
+            painter_.drawRoundedRect(box, radius, radius);
+        }
+        if (shape.strokeWidth > 0) {
+            const double half = std::max(std::round(shape.strokeWidth * unit), 1.0) / 2;
+            painter_.setRenderHint(QPainter::Antialiasing);
+            painter_.setPen(QPen(toQt(shape.stroke), 2 * half, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            painter_.setBrush(Qt::NoBrush);
+            painter_.drawRoundedRect(box.adjusted(half, half, -half, -half), radius - half, radius - half);
+        }
+    }
+
+    void operator()(const LineArt& line) const {
+        QPolygonF points;
+        for (const Point& point : line.points)
+            points.append({point.x, point.y});
+        useOwnUnits();
+        painter_.setRenderHint(QPainter::Antialiasing);
+        painter_.setPen(QPen(toQt(line.color), line.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter_.drawPolyline(points);
+    }
+
+    void operator()(const PictureArt& picture) const {
+        if (picture.file.name.empty())
+            return;
+        const Point density = rasterDensity();
+        const QSize pixels =
+            density == scale_ && item_.transform.upright()
+                ? toQt(item_.frame).toRect().size()
+                : QSizeF(size_.width * density.x, size_.height * density.y).toSize().expandedTo({1, 1});
+        draw(rasters_.picture(picture, size_, pixels), density == scale_,
+             {static_cast<float>(pixels.width()) / size_.width, static_cast<float>(pixels.height()) / size_.height});
+    }
+
+    void operator()(const TextArt& text) const {
+        const float density = std::max(rasterDensity().x, rasterDensity().y);
+        draw(rasters_.text(text, size_, density), Point{density, density} == scale_, {density, density});
+    }
+
+    void operator()(const BitmapArt& art) const {
+        if (!art.bitmap)
+            return;
+        const QImage image(reinterpret_cast<const uchar*>(art.bitmap->pixels.data()), art.bitmap->width,
+                           art.bitmap->height, QImage::Format_ARGB32_Premultiplied);
+        QRectF target({}, QSizeF(image.size()).scaled(size_.width, size_.height, Qt::KeepAspectRatio));
+        target.moveCenter({size_.width / 2, size_.height / 2});
+        useOwnUnits();
+        painter_.drawImage(target, image);
+    }
+
+private:
+    void useOwnUnits() const {
+        const Transform& to = item_.transform;
+        painter_.setTransform({to.a, to.b, to.c, to.d, to.tx, to.ty});
+    }
+
+    /// The pixels a unit at which to raster the art.
+    Point rasterDensity() const {
+        const float limit = std::sqrt(mostRasterPixels / (size_.width * size_.height));
+        // While it zooms, a few rasters in doubling sizes serve all frames.
+        if (const float largest = std::max(scale_.x, scale_.y); item_.zooming || largest > limit) {
+            const float density = std::min(std::exp2(std::ceil(std::log2(largest) - 0.25F)), limit);
+            return {density, density};
+        }
+        return scale_;
+    }
+
+    void draw(const Raster& raster, bool atScale, Point density) const {
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        if (atScale && item_.transform.upright() && item_.transform.a > 0 && item_.transform.d > 0)
+            return painter_.drawImage(toQt(item_.frame).toRect().topLeft() + raster.offset, raster.pixels);
+        useOwnUnits();
+        painter_.scale(1 / density.x, 1 / density.y);
+        painter_.drawImage(raster.offset, raster.pixels);
+    }
+
+    void drawShadow(const Shadow& shadow, QRect box, double radius, double unit) const {
+        const int blur = std::max(qRound(shadow.blur * unit), 1);
+        const QImage pattern = rasters_.shadow(qRound(radius), blur, shadow.color).pixels;
+        const QRect area = box.adjusted(-blur, -blur, blur, blur).translated(0, qRound(shadow.offsetY * unit));
+        // Each axis has a near end, a stretched middle and a far end: {start in the pattern, length there, start,
+        // length}.
+        const auto cuts = [middle = pattern.width() / 2](int start, int length) {
+            const int end = std::min(middle, length / 2);
+            return std::array{std::array{0, end, start, end}, std::array{end, 1, start + end, length - 2 * end},
+                              std::array{2 * middle + 1 - end, end, start + length - end, end}};
+        };
+        painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        for (const auto& x : cuts(area.x(), area.width())) {
+            for (const auto& y : cuts(area.y(), area.height())) {
+                // The middle lies under the shape.
+                if (const QRect piece(x[2], y[2], x[3], y[3]);
+                    !piece.isEmpty() && !(x[1] == 1 && y[1] == 1 && box.contains(piece)))
+                    painter_.drawImage(piece, pattern, QRect(x[0], y[0], x[1], y[1]));
+            }
+        }
+        painter_.setRenderHint(QPainter::SmoothPixmapTransform);
+    }
+
+    QPainter& painter_;
+    Rasters& rasters_;
+    const DrawItem& item_;
+    Size size_;
+    Point scale_;
+};
+
+void drawItems(QPainter& painter, Rasters& rasters, const DisplayList& list, Rect area) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const DrawItem& item : list) {
+        const Rect clip = item.reach.intersected(area);
+        if (clip.empty())
+            continue;
+        painter.resetTransform();
+        painter.setClipRect(toQt(clip).toRect());
+        painter.setOpacity(item.alpha);
+        std::visit(ItemPainter(painter, rasters, item), item.art->content);
+    }
+}
+
+} // namespace
+
+Painter::Painter(const platform::Files& files)
+    : pictures_(std::make_unique<Pictures>(files)), typesetter_(std::make_unique<Typesetter>(files)),
+      rasters_(std::make_unique<Rasters>(*pictures_, *typesetter_)) {}
+
+Painter::~Painter() = default;
+
+Size Painter::measure(const std::string& text, const TextStyle& style) {
+    return typesetter_->measure(text, style);
+}
+
+std::optional<PictureInfo> Painter::describe(const File& picture) {
+    return pictures_->describe(picture);
+}
+
+std::string Painter::encode(const DisplayList& list, Size pixels, const Encoding& encoding) {
+    const bool jpeg = encoding.format == PictureFormat::Jpeg;
+    QImage canvas(qRound(pixels.width), qRound(pixels.height), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(jpeg ? Qt::white : Qt::transparent);
+    QPainter painter(&canvas);
+    drawItems(painter, *rasters_, list, {0, 0, pixels.width, pixels.height});
+    painter.end();
+
+    // For PNG, Qt reads the quality as the effort to compress; a light one keeps a share card from stalling a frame.
+    constexpr int quickPng = 80;
+    QBuffer file;
+    const bool saved = canvas.save(&file, jpeg ? "JPEG" : "PNG", jpeg ? qRound(encoding.quality * 100) : quickPng);
+    return saved ? file.data().toStdString() : std::string();
+}
+
+void Painter::paint(const DisplayList& list, QImage& canvas, Rect area) {
+    rasters_->sizeFor(canvas.size());
+    QPainter painter(&canvas);
+    drawItems(painter, *rasters_, list, area);
+}
+
+QFont Painter::font(const std::string& designName, int pixelSize) const {
+    return typesetter_->font(designName, pixelSize);
+}
+
+const std::set<std::string>& Painter::missingArt() const {
+    return pictures_->missing();
+}
+
+} // namespace pikora

@@ -1,0 +1,107 @@
+#include "engine/painter/rasters.h"
+
+#include "engine/displayList.h"
+#include "engine/painter/pictures.h"
+#include "engine/painter/qt.h"
+#include "engine/painter/typesetter.h"
+
+#include <QPainter>
+
+#include <cmath>
+#include <span>
+
+namespace pikora {
+namespace {
+
+constexpr qsizetype leastCacheBytes = 20 << 20;
+constexpr qsizetype cachedScreenfuls = 5;
+
+QImage blank(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+/// Cuts off the transparent margins, and marks what is left as opaque if it is, since that is quicker to draw.
+Raster trimmed(QImage image, QPoint offset) {
+    const auto shows = [](QRgb pixel) { return qAlpha(pixel) > 0; };
+    QRect used;
+    bool opaque = true;
+    for (int y = 0; y < image.height(); ++y) {
+        const std::span row(reinterpret_cast<const QRgb*>(image.constScanLine(y)), image.width());
+        const auto first = static_cast<int>(std::find_if(row.begin(), row.end(), shows) - row.begin());
+        if (first < image.width()) {
+            const auto end = static_cast<int>(row.rend() - std::find_if(row.rbegin(), row.rend(), shows));
+            used |= QRect(first, y, end - first, 1);
+        }
+        opaque = opaque && std::all_of(row.begin(), row.end(), [](QRgb pixel) { return qAlpha(pixel) == 255; });
+    }
+    if (used.isEmpty())
+        return {};
+    if (opaque)
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    return {used == image.rect() ? image : image.copy(used), offset + used.topLeft()};
+}
+
+} // namespace
+
+Rasters::Rasters(Pictures& pictures, Typesetter& typesetter)
+    : pictures_(pictures), typesetter_(typesetter), cache_(leastCacheBytes) {}
+
+Raster Rasters::picture(const PictureArt& art, Size box, QSize pixels) {
+    return cached(cacheKey('p', art.file.name, art.file.folder, art.revision, art.source, art.placement, art.fit,
+                           art.tint, art.mask, art.radius, art.blur, pixels),
+                  [&] { return trimmed(pictures_.render(art, box, pixels), {}); });
+}
+
+Raster Rasters::text(const TextArt& art, Size box, float density) {
+    const TextStyle& style = art.style;
+    const auto make = [&] {
+        const int margin = static_cast<int>(style.size * textOverhang * density);
+        const QRectF letters(margin, margin, box.width * density, box.height * density);
+        QImage image = blank(letters.toAlignedRect().size() + QSize(2 * margin, 2 * margin));
+        QPainter painter(&image);
+        painter.setTransform({density, 0, 0, density, letters.x(), letters.y()});
+        typesetter_.draw(painter, art);
+        if (style.color.from != style.color.to) {
+            painter.resetTransform();
+            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            painter.fillRect(image.rect(), toQt(style.color, letters));
+        }
+        painter.end();
+        return trimmed(std::move(image), {-margin, -margin});
+    };
+    return cached(cacheKey('t', art.text, style.font, style.size, style.color, style.align, style.width, style.maxWidth,
+                           style.maxLines, style.lineSpacing, style.letterSpacing, density),
+                  make);
+}
+
+Raster Rasters::shadow(int radius, int blur, Color color) {
+    return cached(cacheKey('s', radius, blur, color), [&] {
+        const int middle = radius + 2 * blur;
+        QImage image = blank({2 * middle + 1, 2 * middle + 1});
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const auto beyondCore = [&](int at) { return std::max(std::abs(at - middle) - blur, 0); };
+                const double fromEdge = std::hypot(beyondCore(x), beyondCore(y)) - radius;
+                const auto depth = static_cast<float>(std::clamp(0.5 - fromEdge / (2 * blur), 0.0, 1.0));
+                image.setPixelColor(x, y, toQt(color.withAlpha(color.alpha * depth * depth * (3 - 2 * depth))));
+            }
+        }
+        return Raster{image, {-blur, -blur}};
+    });
+}
+
+void Rasters::sizeFor(QSize canvas) {
+    cache_.setMaxCost(std::max(leastCacheBytes, cachedScreenfuls * canvas.width() * canvas.height() * 4));
+}
+
+Raster Rasters::cached(const QByteArray& key, const std::function<Raster()>& make) {
+    if (const Raster* found = cache_.object(key))
+        return *found;
+    Raster made = make();
+    cache_.insert(key, new Raster(made), made.pixels.sizeInBytes() + key.size());
+    return made;
+}
+
+} // namespace pikora

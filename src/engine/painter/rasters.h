@@ -1,0 +1,44 @@
+// Pictures and texts as ready pixels at the size they are shown, so that a frame is little more than copying.
+#pragma once
+
+#include "engine/art.h"
+
+#include <QCache>
+#include <QImage>
+
+#include <functional>
+
+namespace pikora {
+
+class Pictures;
+class Typesetter;
+
+struct Raster {
+    QImage pixels;
+    /// Where the pixels stand from the corner of the art's box: transparent margins are not kept.
+    QPoint offset;
+};
+
+class Rasters {
+public:
+    Rasters(Pictures& pictures, Typesetter& typesetter);
+
+    /// `box` is the art's size in units, and `pixels` the size that it is to have.
+    Raster picture(const PictureArt& art, Size box, QSize pixels);
+    /// `density` is pixels a unit.
+    Raster text(const TextArt& art, Size box, float density);
+    /// The shadow of a square with round corners, whose middle row and column can be stretched to any size.
+    Raster shadow(int radius, int blur, Color color);
+
+    /// Lets the cache hold a few screenfuls of a canvas of this size.
+    void sizeFor(QSize canvas);
+
+private:
+    Raster cached(const QByteArray& key, const std::function<Raster()>& make);
+
+    Pictures& pictures_;
+    Typesetter& typesetter_;
+    QCache<QByteArray, Raster> cache_;
+};
+
+} // namespace pikora

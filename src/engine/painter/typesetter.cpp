@@ -1,0 +1,153 @@
+#include "engine/painter/typesetter.h"
+
+#include "base/lists.h"
+#include "base/text.h"
+#include "engine/painter/qt.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
+
+namespace pikora {
+namespace {
+
+constexpr int layoutSize = 64;
+constexpr double lineHeight = 1.2;
+constexpr double unlimitedWidth = 1e6;
+/// A text that is too wide shrinks to this share of its size before it is cut.
+constexpr double smallestShrink = 0.7;
+/// Nothing that is meant to be read is longer; this keeps a runaway reply from stalling a frame.
+constexpr std::size_t longestText = 16'000;
+constexpr qsizetype cachedLayouts = 4000;
+
+struct Face {
+    std::string_view designName;
+    std::string_view file;
+};
+
+/// The first row whose name the design name starts with counts, and the last row stands for all others.
+constexpr Face faces[] = {
+    {"Oswald-Light", "Oswald_300Light.ttf"},
+    {"Oswald-Medium", "Oswald_500Medium.ttf"},
+    {"Oswald-Bold", "Oswald_700Bold.ttf"},
+    {"Oswald", "Oswald_400Regular.ttf"},
+    {"Industry", "RussoOne_400Regular.ttf"},
+    {"NeuePlak", "BarlowSemiCondensed_600SemiBold.ttf"},
+    {"ProximaNovaCond-Bold", "BarlowSemiCondensed_700Bold.ttf"},
+    {"ProximaNovaCond-Semi", "BarlowSemiCondensed_600SemiBold.ttf"},
+    {"ProximaNovaCond", "BarlowSemiCondensed_400Regular.ttf"},
+    {"ProximaNova-Bold", "Figtree_700Bold.ttf"},
+    {"ProximaNova-Semi", "Figtree_600SemiBold.ttf"},
+    {"", "Figtree_400Regular.ttf"},
+};
+
+QFont load(const std::optional<std::filesystem::path>& file) {
+    const QString path = QString::fromStdString(file.value_or(""));
+    const QRawFont face(path, layoutSize);
+    QFont font(QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(path)).value(0));
+    font.setStyleName(face.styleName());
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    return font;
+}
+
+/// Breaks the lines and stacks them; answers the width of the widest.
+double breakLines(QTextLayout& layout, double width, double lineStep) {
+    QTextOption option;
+    option.setUseDesignMetrics(true);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    const double baseline = (lineHeight * layoutSize + QFontMetricsF(layout.font()).capHeight()) / 2;
+    double widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition({0, line.lineNumber() * lineStep + baseline - line.ascent()});
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return widest;
+}
+
+QString elideEachLine(const QString& text, const QFont& font, double width) {
+    QStringList lines = text.split(QChar::LineSeparator);
+    for (QString& line : lines)
+        line = QFontMetricsF(font).elidedText(line, Qt::ElideRight, width);
+    return lines.join(QChar::LineSeparator);
+}
+
+} // namespace
+
+Typesetter::Typesetter(const platform::Files& files) : files_(files), layouts_(cachedLayouts) {}
+
+Size Typesetter::measure(const std::string& text, const TextStyle& style) {
+    return layoutOf(text, style).size;
+}
+
+void Typesetter::draw(QPainter& painter, const TextArt& art) {
+    const Layout& layout = layoutOf(art.text, art.style);
+    painter.save();
+    painter.scale(layout.scale, layout.scale);
+    painter.setPen(toQt(art.style.color.from == art.style.color.to ? art.style.color.from : Color::white()));
+    for (const QGlyphRun& run : layout.glyphs)
+        painter.drawGlyphRun({}, run);
+    painter.restore();
+}
+
+QFont Typesetter::font(const std::string& designName, int pixelSize) {
+    const Face* face = findIf(faces, [&](const Face& it) { return designName.starts_with(it.designName); });
+    if (!fonts_.contains(face->file))
+        fonts_.emplace(face->file, load(files_.path(concat("fonts/", face->file))));
+    QFont sized = fonts_.at(face->file);
+    sized.setPixelSize(std::max(pixelSize, 1));
+    return sized;
+}
+
+const Typesetter::Layout& Typesetter::layoutOf(const std::string& text, const TextStyle& style) {
+    const QByteArray key = cacheKey(text, style.font, style.size, style.align, style.width, style.maxWidth,
+                                    style.maxLines, style.lineSpacing, style.letterSpacing);
+    if (!layouts_.contains(key)) {
+        const std::string_view shown = firstBytes(text, longestText);
+        layouts_.insert(key, new Layout(layOut(QString::fromUtf8(shown.data(), std::ssize(shown)), style)));
+    }
+    return *layouts_.object(key);
+}
+
+Typesetter::Layout Typesetter::layOut(QString text, const TextStyle& style) {
+    double scale = std::max(style.size, 1.F) / layoutSize;
+    QFont face = font(style.font, layoutSize);
+    if (style.letterSpacing != 0)
+        face.setLetterSpacing(QFont::AbsoluteSpacing, style.letterSpacing / scale);
+    const double lineStep = lineHeight * layoutSize * style.lineSpacing;
+    const double wrapWidth = style.width > 0 ? style.width / scale : unlimitedWidth;
+
+    QTextLayout layout(text.replace('\n', QChar::LineSeparator), face);
+    layout.setCacheEnabled(true);
+    double width = breakLines(layout, wrapWidth, lineStep);
+    if (style.maxLines > 0 && layout.lineCount() > style.maxLines) {
+        const int lastLine = layout.lineAt(style.maxLines - 1).textStart();
+        layout.setText(text.left(lastLine) + elideEachLine(text.mid(lastLine).simplified(), face, wrapWidth));
+        width = breakLines(layout, wrapWidth, lineStep);
+    }
+    if (style.width <= 0 && style.maxWidth > 0 && width * scale > style.maxWidth) {
+        const double needed = style.maxWidth / width;
+        if (needed < scale * smallestShrink) {
+            layout.setText(elideEachLine(text, face, style.maxWidth / (scale * smallestShrink)));
+            width = breakLines(layout, wrapWidth, lineStep);
+        }
+        scale = std::max(needed, scale * smallestShrink);
+    }
+
+    const double boxWidth = style.width > 0 ? wrapWidth : width;
+    const double share = style.align == Align::Left ? 0 : style.align == Align::Center ? 0.5 : 1;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        QTextLine line = layout.lineAt(i);
+        line.setPosition({(boxWidth - line.naturalTextWidth()) * share, line.y()});
+    }
+    const double height = (layout.lineCount() - 1) * lineStep + lineHeight * layoutSize;
+    return {layout.glyphRuns(), scale, {static_cast<float>(boxWidth * scale), static_cast<float>(height * scale)}};
+}
+
+} // namespace pikora

@@ -1,0 +1,105 @@
+#include "engine/stage.h"
+
+#include "engine/node.h"
+#include "engine/touchRouter.h"
+
+#include <cmath>
+
+namespace pikora {
+namespace {
+
+float scaleToFit(Size content, Size screen) {
+    return std::min(screen.width / content.width, screen.height / content.height);
+}
+
+/// Draws `area` at `density` pixels a unit, with its corner in the canvas's.
+Transform toCanvas(Rect area, float density) {
+    return Transform::of({-area.x * density, -area.y * density}, {density, density});
+}
+
+Rect canvasOf(Rect area, float density) {
+    return {0, 0, std::round(area.width * density), std::round(area.height * density)};
+}
+
+} // namespace
+
+Stage::Stage(EventLoop& loop, Renderer& renderer, platform::TextInput& textInput, Size content, Size screen)
+    : loop_(loop), renderer_(renderer), textInput_(textInput), content_{0, 0, content.width, content.height},
+      density_(scaleToFit(content, screen)), animator_(loop), root_(std::make_shared<Node>(*this)),
+      offscreen_(std::make_shared<Node>(*this)), touches_(std::make_unique<TouchRouter>(*root_, loop)) {
+    visible_ = Rect::around(content_.center(), {screen.width / density_, screen.height / density_});
+    const auto root = root_->handle<Group>();
+    background_ = root.group();
+    scenes_ = root.group();
+    system_ = root.group();
+}
+
+Stage::~Stage() {
+    root_->end();
+    offscreen_->end();
+    loop_.endTurn();
+}
+
+Group Stage::offscreen() const {
+    return offscreen_->handle<Group>();
+}
+
+std::string Stage::capture(const Group& group, Rect area, Encoding encoding) const {
+    const float density = encoding.density > 0 ? encoding.density : density_;
+    const Rect canvas = canvasOf(area, density);
+    if (!group || canvas.empty())
+        return {};
+    DisplayList list = flatten(*group.node(), toCanvas(area, density), canvas);
+    for (DrawItem& item : list)
+        item.zooming = false;
+    return renderer_.encode(list, canvas.size(), encoding);
+}
+
+void Stage::clearFocus() {
+    std::exchange(onFocusLost_, {})();
+}
+
+void Stage::takeFocus(Callback<> onLost) {
+    clearFocus();
+    onFocusLost_ = std::move(onLost);
+}
+
+void Stage::touchDown(Point position) {
+    touches_->down(position);
+}
+
+void Stage::touchMove(Point position) {
+    touches_->move(position);
+}
+
+void Stage::touchUp(Point position) {
+    touches_->up(position);
+}
+
+void Stage::wheel(Point position, Point delta) {
+    touches_->wheel(position, delta);
+}
+
+Rect Stage::compose(int pixelWidth) {
+    composing();
+    invalid_ = false;
+    const float density = static_cast<float>(pixelWidth) / visible_.width;
+    const Rect canvas = canvasOf(visible_, density);
+    DisplayList next = flatten(*root_, toCanvas(visible_, density), canvas);
+    const bool resized = std::exchange(frameWidth_, pixelWidth) != pixelWidth;
+    for (DrawItem& item : next)
+        item.zooming = item.zooming && !resized;
+    const Rect changedPixels = resized ? canvas : difference(frame_, next);
+    frame_ = std::move(next);
+    // What was drawn roughly gets another frame, to be drawn sharp if it has come to rest.
+    if (std::ranges::any_of(frame_, &DrawItem::zooming))
+        loop_.after(Animator::frameTime, {root_->owner(), [this] { invalidate(); }});
+    return changedPixels;
+}
+
+void Stage::invalidate() {
+    if (!std::exchange(invalid_, true))
+        changed();
+}
+
+} // namespace pikora
