@@ -120,8 +120,9 @@ TEST(StartUp, ResumingRefreshesWhatTheCurrentScreenShows) {
 TEST(StartUp, TheBackgroundDriftsThereAndBack) {
     TestApp test;
     test.app.start();
+    // The middle one: at the size of a fake picture, the first is off the screen.
     const Object shape = inspect(test.stage.background()).at(0).object;
-    for (const Point expected : {Point{320, -57}, {368, -142.5F}, {416, -228}, {368, -142.5F}, {320, -57}}) {
+    for (const Point expected : {Point{288, 456}, {240, 541.5F}, {192, 627}, {240, 541.5F}, {288, 456}}) {
         EXPECT_NEAR(shape.x(), expected.x, 1);
         EXPECT_NEAR(shape.y(), expected.y, 1);
         test.wait(10s);
