@@ -1,0 +1,257 @@
+#include "core/account.h"
+
+#include "core/navigation.h"
+#include "core/screen.h"
+#include "core/screenCalls.h"
+#include "core/wheel.h"
+#include "support/testApp.h"
+
+#include <gtest/gtest.h>
+
+namespace pikora::test {
+namespace {
+
+constexpr const char* annsRecord = R"({
+    "urlId": "ann-0000d", "userName": "ann", "qnaAccount": true, "qnaFirstName": "Ann", "qnaEmail": "ann@mail.test",
+    "dateOfBirth": "1990-03-07", "balance": 123456, "freeBetBalance": 500, "lastWinnings": 2500,
+    "avatarUploaded": true, "cashoutInfo": {"ssnRequired": true},
+    "leaderBoardInfo": {"money": {"allTime": {"rank": 3, "amount": 9}}}})";
+
+const File ownPhoto{"userProfile0.jpeg", Folder::Documents};
+const CreateAccountRequest newProfile{
+    .firstName = "Bo", .lastName = "Ng", .newUserName = "bong", .email = "bo@mail.test", .dateOfBirth = "1985-12-01"};
+
+struct AccountTest : testing::Test, TestApp {
+    AccountTest() : TestApp({.token = "annsToken"}) {}
+
+    void receive(std::string record) {
+        http.answer("/qna/userInfo", std::move(record));
+        account.retrieveUserInfo();
+        wait();
+    }
+
+    Account& account = app.account;
+};
+
+TEST_F(AccountTest, TheRecordFillsTheSharedStateAndTheAvatarIsAwaited) {
+    http.answer("/avatar/ann-0000d", "photo", 1s);
+    receive(annsRecord);
+
+    EXPECT_EQ(data.userBalance, "1,234.56");
+    EXPECT_EQ(data.rawUserBalance, 1234.56);
+    EXPECT_TRUE(data.userWin);
+    EXPECT_EQ(data.userID, 7);
+    EXPECT_EQ(data.firstName, "");
+    EXPECT_EQ(data.userInfoTable.value().qnaFirstName, "Ann");
+    EXPECT_EQ(data.userInfoTable.value().dateOfBirth, "03/07/1990");
+    EXPECT_TRUE(data.userInfoRetrieved);
+    EXPECT_FALSE(data.playerImageDownloaded);
+
+    wait(1s);
+    EXPECT_TRUE(data.playerImageDownloaded);
+    EXPECT_EQ(files.read(ownPhoto), "photo");
+    EXPECT_EQ(bridge.callsTo("setUserInfo"), Lines{R"(setUserInfo["ann-0000d","ann@mail.test"])"});
+    EXPECT_EQ(bridge.callsTo(R"(reportAnalytics["userAction","signOn","ann-0000d")").size(), 1U);
+}
+
+TEST_F(AccountTest, ASparseRecordResetsSomeFieldsAndLeavesOthers) {
+    receive(annsRecord);
+    data.onboardSessionID = 0;
+    receive(R"({"urlId": "ann-0000d", "linkedLumioAccount": true, "lumioEmail": "linked@mail.test"})");
+
+    EXPECT_EQ(data.userBalance, "0");
+    EXPECT_FALSE(data.userWin);
+    EXPECT_EQ(data.userEmail, "linked@mail.test");
+    EXPECT_TRUE(data.ssnRequired);
+    EXPECT_EQ(data.leaderBoardInfo.value().money.allTime.rank, 3);
+    EXPECT_EQ(bridge.callsTo(R"(reportAnalytics["system","conversion","0")").size(), 1U);
+}
+
+TEST_F(AccountTest, ANetworkErrorCountsAsArrivedButGarbageDoesNot) {
+    receive("<html>");
+    EXPECT_FALSE(data.userInfoRetrieved);
+
+    http.answer("/qna/userInfo", offline());
+    account.retrieveUserInfo();
+    wait();
+    EXPECT_TRUE(data.userInfoRetrieved && data.playerImageDownloaded);
+}
+
+TEST_F(AccountTest, ARejectedTokenLeadsToANewSignInThatInheritsNothing) {
+    addBlankScreens({screens::primary});
+    receive(annsRecord);
+    files.write(ownPhoto, "photo");
+    http.answer("/qna/userInfo", {.status = 406});
+    account.retrieveUserInfo();
+    wait();
+
+    EXPECT_FALSE(files.exists(ownPhoto));
+    ASSERT_EQ(dialogs.alerts.size(), 1U);
+    EXPECT_NE(app.navigation.currentScene(), screens::primary);
+    dialogs.alerts[0].onChoice(0);
+    wait(1s);
+    EXPECT_EQ(app.navigation.currentScene(), screens::primary);
+
+    account.signIn("bosToken");
+    EXPECT_FALSE(data.userUrlId || data.userInfoTable || data.userInfoRetrieved);
+}
+
+TEST_F(AccountTest, TheSignInSurvivesARestartWithItsTokenOnlyInTheKeychain) {
+    account.signIn("secret");
+    data.userImageIndex = 2;
+    data.defaultScroller = true;
+    account.storeSignIn();
+    EXPECT_FALSE(contains(platform::readWhole(folder.path() / "preferences.json").value(), "secret"));
+
+    data = {};
+    ASSERT_TRUE(account.restoreSignIn());
+    EXPECT_EQ(data.userToken, "secret");
+    EXPECT_EQ(data.userImageIndex, 2);
+    EXPECT_TRUE(data.defaultScroller);
+}
+
+TEST_F(AccountTest, SigningOutLeavesNothingOfTheUser) {
+    addBlankScreens({screens::primary});
+    receive(annsRecord);
+    app.wheel.markLocalOnbardingAsSeen();
+    data.myHistoricalGames.emplace_back();
+    data.friendsInfo.friends.emplace_back();
+
+    account.signOut();
+    wait();
+
+    EXPECT_EQ(app.navigation.currentScene(), screens::primary);
+    EXPECT_TRUE(data.loggedOut);
+    EXPECT_FALSE(account.restoreSignIn());
+    EXPECT_FALSE(app.wheel.checkUserOnboarded());
+    EXPECT_FALSE(data.leaderBoardInfo || data.userInfoTable || data.dateOfBirth || data.userInfoRetrieved);
+    EXPECT_EQ(data.rawUserBalance, 0);
+    EXPECT_EQ(data.freeBetBalance, 0);
+    EXPECT_TRUE(data.myHistoricalGames.empty() && data.friendsInfo.friends.empty());
+    EXPECT_EQ(bridge.callsTo(R"(reportAnalytics["userAction","logout","ann-0000d")").size(), 1U);
+}
+
+TEST_F(AccountTest, SigningOutDiscardsEveryBuiltScene) {
+    struct Counted final : Screen {
+        using Screen::Screen;
+        void create() override { app().log("built"); }
+    };
+    app.navigation.add<Counted>(screens::userGames);
+    app.navigation.add<Counted>(screens::more);
+    addBlankScreens({screens::primary});
+    const auto visitBoth = [this] {
+        for (const ScreenName screen : {screens::userGames, screens::more}) {
+            app.navigation.gotoScene(screen);
+            wait();
+        }
+    };
+
+    visitBoth();
+    account.signOut();
+    wait();
+    visitBoth();
+    EXPECT_EQ(std::ranges::count(logLines, "built"), 4);
+}
+
+TEST_F(AccountTest, RepliesToAnEarlierSignInAreDropped) {
+    http.answer("/avatar/", "photo", 1s);
+    receive(annsRecord);
+    http.answer("/qna/userInfo", annsRecord, 1s);
+    http.answer("/qna/friends", R"({"friends": [{}]})", 1s);
+    http.answer("/spin-tokens", R"({"count": 3})", 1s);
+    http.answer("/qna/createAccount", R"({"success": true})", 1s);
+    account.retrieveUserInfo();
+    app.wheel.getUserTokens();
+    account.createAccount(newProfile);
+
+    account.signOut();
+    account.signIn("bosToken");
+    wait(2s);
+
+    EXPECT_FALSE(data.userUrlId || data.userInfoTable);
+    EXPECT_TRUE(data.friendsInfo.friends.empty());
+    EXPECT_EQ(data.spinTokens, 0);
+    EXPECT_FALSE(files.exists(ownPhoto));
+}
+
+TEST_F(AccountTest, TheLobbyRecordIsAskedForUntilItArrives) {
+    account.retrieveLobbyData();
+    wait(10s);
+    EXPECT_FALSE(data.lobbyDataRetrieved);
+
+    http.answer("/opklobby", "{}");
+    wait(10s);
+    EXPECT_TRUE(data.lobbyDataRetrieved && data.lobbyInfo);
+    http.forget();
+    wait(60s);
+    EXPECT_EQ(http.count("/opklobby"), 0);
+}
+
+TEST_F(AccountTest, TheVersionIsPendingKnownOrFailed) {
+    const std::pair<Reply, std::optional<std::string>> steps[] = {
+        {ok("<html>"), ""}, {ok(R"({"version": "1.9"})"), "1.9"}, {offline(), std::nullopt}};
+    for (const auto& [reply, version] : steps) {
+        http.answer("/version", reply);
+        account.retrieveVersionNumber();
+        wait();
+        EXPECT_EQ(data.versionNumber, version);
+    }
+}
+
+TEST_F(AccountTest, ANewProfileIsStoredAndEndsTheWheelsIntroduction) {
+    addBlankScreens({screens::main});
+    showBlankScene(screens::prizeWheelOnboarding);
+    int lobbyRefreshes = 0;
+    app.screenCalls.updateUserData.subscribe({app, [&] { ++lobbyRefreshes; }});
+    http.answer("/qna/createAccount", R"({"success": true})");
+    http.answer("/mark-onboarded", R"({"success": true})");
+
+    account.createAccount(newProfile);
+    wait(1s);
+
+    EXPECT_EQ(http.sent("/qna/createAccount").at(0).body,
+              R"({"firstName":"Bo","lastName":"Ng","newUserName":"bong","email":"bo@mail.test",)"
+              R"("nflOptIn":true,"dateOfBirth":"1985-12-01"})");
+    EXPECT_EQ(data.userInfoTable.value().qnaUsername, "bong");
+    EXPECT_EQ(data.dateOfBirth, "12/01/1985");
+    EXPECT_EQ(lobbyRefreshes, 0);
+    EXPECT_EQ(app.navigation.currentScene(), screens::main);
+    EXPECT_FALSE(dialogs.busy);
+}
+
+TEST_F(AccountTest, AChangeOfNamesKeepsTheUserNameAndLeavesTheAccountScreen) {
+    addBlankScreens({screens::main});
+    showBlankScene(screens::more);
+    receive(annsRecord);
+    http.answer("/qna/updateAccount", R"({"success": true})");
+
+    account.updateAccount({.firstName = "Anna", .lastName = "Li", .email = "new@mail.test"});
+    wait(1s);
+
+    EXPECT_EQ(data.qnaEmail, "new@mail.test");
+    EXPECT_EQ(data.userInfoTable.value().qnaUsername, "ann");
+    EXPECT_EQ(data.userInfoTable.value().dateOfBirth, "");
+    EXPECT_EQ(app.navigation.currentScene(), screens::main);
+}
+
+TEST_F(AccountTest, AFailedProfileFormStoresNothingAndSaysWhy) {
+    const std::pair<Reply, Lines> cases[] = {
+        {offline(), {}},
+        {{.status = 500, .response = R"({"success": true})"}, {"Please Try Again Later"}},
+        {ok(R"({"errors": ["DUPLICATE_USER_NAME"]})"), {"This username is unavailable. Please try again."}}};
+    for (const auto& [reply, expected] : cases) {
+        dialogs.busy = true;
+        http.answer("/qna/createAccount", reply);
+        account.createAccountFromForm(newProfile, {app, [] { FAIL(); }});
+        wait();
+
+        Lines messages;
+        for (const Alert& alert : std::exchange(dialogs.alerts, {}))
+            messages.push_back(alert.message);
+        EXPECT_EQ(messages, expected);
+        EXPECT_FALSE(dialogs.busy || data.qnaAccount);
+    }
+}
+
+} // namespace
+} // namespace pikora::test
