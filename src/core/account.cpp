@@ -91,8 +91,8 @@ void Account::forgetUser() {
     clearUserRecord(data);
     data.userToken.reset();
     data.userImageIndex = 0;
-    data.userEntryJSON = {};
-    data.myHistoricalGames = {};
+    data.userEntryJSON.clear();
+    data.myHistoricalGames.clear();
     data.friendsInfo = {};
     data.betSlipID.reset();
     data.mainInit = false;

@@ -43,6 +43,11 @@ std::span<const ContestPtr> Contests::listed() const {
     return app_.data.contestJSON ? *app_.data.contestJSON : std::span<const ContestPtr>();
 }
 
+void Contests::changeViewedStatus() const {
+    if (const auto& contest = app_.data.currentContest)
+        contest->viewedDuringSession = !contest->viewedDuringSession;
+}
+
 void Contests::onReply(const Reply& reply, bool withEntries) {
     if (reply.isError) {
         app_.data.contestJSON = ContestList();

@@ -20,6 +20,8 @@ public:
 
     /// The contests as last fetched: none before the first reply. The next poll replaces the list.
     std::span<const ContestPtr> listed() const;
+    /// Flips `viewedDuringSession` of the current contest.
+    void changeViewedStatus() const;
 
 private:
     void onReply(const Reply& reply, bool withEntries);
