@@ -44,7 +44,7 @@ void Navigation::open(ScreenName screen, Shown as, std::any params, SceneChange 
             open(entry->screen, as, params, undelayed(change));
         };
         if (delayed_.insert(entry->screen.name).second)
-            loop_.after(change.delay, {lifetime_, later});
+            loop_.after(change.delay, {delays_, later});
         return;
     }
     Director::Factory factory = [this, entry, params = std::move(params)](const Group& root) {
@@ -58,9 +58,14 @@ void Navigation::open(ScreenName screen, Shown as, std::any params, SceneChange 
 
 void Navigation::hideOverlay(SceneChange change) {
     if (change.delay > 0ms)
-        loop_.after(change.delay, {lifetime_, [this, change] { hideOverlay(undelayed(change)); }});
+        loop_.after(change.delay, {delays_, [this, change] { hideOverlay(undelayed(change)); }});
     else
         director_->hideOverlay(change);
+}
+
+void Navigation::dropDelayedChanges() {
+    delays_.renew();
+    delayed_.clear();
 }
 
 void Navigation::removeScene(ScreenName screen) {

@@ -59,6 +59,8 @@ public:
 
     /// Closes whichever overlay shows when the delay is over.
     void hideOverlay(SceneChange change = {});
+    /// Drops every opening and closing that is still waiting for its delay.
+    void dropDelayedChanges();
     /// Discards a built scene, so that its next entry builds it anew.
     void removeScene(ScreenName screen);
     /// Discards every built scene but the current one.
@@ -92,6 +94,7 @@ private:
     std::map<std::string_view, Entry> screens_;
     std::set<std::string_view> delayed_;
     std::unique_ptr<Director> director_;
+    Lifetime delays_;
     Lifetime lifetime_;
 };
 
