@@ -1,0 +1,94 @@
+#include "drive/rig/network.h"
+
+#include "drive/rig/mutation.h"
+
+namespace pikora::drive {
+namespace {
+
+class Line final : public platform::Http {
+public:
+    explicit Line(Network& network) : network_(network) {}
+
+    void send(Request request, ReplyListener listener) override {
+        network_.send(std::move(request), std::move(listener));
+    }
+
+private:
+    Network& network_;
+};
+
+} // namespace
+
+std::string pathOf(std::string_view url) {
+    constexpr std::string_view afterScheme = "://";
+    const auto scheme = url.find(afterScheme);
+    const auto path = url.find('/', scheme == std::string_view::npos ? 0 : scheme + afterScheme.size());
+    return path == std::string_view::npos ? "/" : std::string(url.substr(path));
+}
+
+std::unique_ptr<platform::Http> Network::connect(platform::Http& real, EventLoop& loop) {
+    real_ = &real;
+    loop_ = &loop;
+    waiting_.clear();
+    connection_.renew();
+    return std::make_unique<Line>(*this);
+}
+
+void Network::send(Request request, ReplyListener listener) {
+    sent_.push_back(request);
+    Fault fault = faultFor(request.url);
+    waiting_.push_back({std::move(request), std::move(listener), std::move(fault)});
+}
+
+void Network::forwardNext(const platform::Files& files) {
+    Waiting next = std::move(waiting_.front());
+    waiting_.pop_front();
+    switch (next.fault.kind) {
+    case Fault::Kind::None: return real_->send(std::move(next.request), std::move(next.listener));
+    case Fault::Kind::Offline: return answer(std::move(next), {.isError = true}, files);
+    case Fault::Kind::Reply: return answer(next, {.status = next.fault.status, .response = next.fault.body}, files);
+    case Fault::Kind::Delay: return forwardLate(std::move(next));
+    case Fault::Kind::Mutate:
+        // A download is stored only once it has been damaged.
+        Request inMemory = next.request;
+        inMemory.saveTo.reset();
+        const auto damage = [this, next, &files](Reply reply) {
+            reply.response = mutated(reply.response, next.fault.seed);
+            answer(next, std::move(reply), files);
+        };
+        return real_->send(std::move(inMemory), {connection_, damage});
+    }
+}
+
+void Network::answer(Waiting waiting, Reply reply, const platform::Files& files) {
+    if (waiting.request.saveTo && reply.succeeded())
+        reply.isError = !files.write(*waiting.request.saveTo, std::exchange(reply.response, {}));
+    loop_->post({connection_, [listener = std::move(waiting.listener), reply = std::move(reply)] { listener(reply); }});
+}
+
+void Network::forwardLate(Waiting waiting) {
+    const Duration delay = std::exchange(waiting.fault, {}).delay;
+    // A download is held back whole, or its file would be there before its reply.
+    if (waiting.request.saveTo)
+        return loop_->after(delay, {connection_, [this, waiting] { waiting_.push_back(waiting); }});
+    const auto holdBack = [this, delay, listener = std::move(waiting.listener)](const Reply& reply) {
+        loop_->after(delay, {connection_, [listener, reply] { listener(reply); }});
+    };
+    real_->send(std::move(waiting.request), {connection_, holdBack});
+}
+
+void Network::setFault(std::string path, Fault fault) {
+    std::erase_if(faults_, [&](const auto& earlier) { return earlier.first.starts_with(path); });
+    faults_.emplace(faults_.begin(), std::move(path), std::move(fault));
+}
+
+Fault Network::faultFor(std::string_view url) const {
+    const std::string path = pathOf(url);
+    for (const auto& [start, fault] : faults_) {
+        if (path.starts_with(start))
+            return fault;
+    }
+    return {};
+}
+
+} // namespace pikora::drive

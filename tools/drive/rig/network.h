@@ -1,0 +1,64 @@
+// Stands between the app and the real HTTP client: it notes every request, and breaks those it is told to.
+//
+// Requests leave one at a time, in the order in which the app sent them. The server therefore sees the same order
+// in every run, and so does the app.
+#pragma once
+
+#include "base/eventLoop.h"
+#include "platform/http.h"
+
+#include <deque>
+
+namespace pikora::drive {
+
+struct Fault {
+    enum class Kind { None, Offline, Reply, Delay, Mutate };
+
+    Kind kind = Kind::None;
+    /// What stands in for the server's reply.
+    int status = 0;
+    std::string body;
+    Duration delay{};
+    /// Chooses the damage that is done to the real reply.
+    std::uint64_t seed = 0;
+};
+
+/// The path of a URL, with its query.
+std::string pathOf(std::string_view url);
+
+class Network final : public platform::Http {
+public:
+    /// Starts over for a new app, and returns what that app sends through. The faults and the notes stay.
+    std::unique_ptr<platform::Http> connect(platform::Http& real, EventLoop& loop);
+
+    void send(Request request, ReplyListener listener) override;
+    bool hasWaiting() const { return !waiting_.empty(); }
+    /// Hands the oldest waiting request to the real client, or to its fault. Downloads go into `files`.
+    void forwardNext(const platform::Files& files);
+
+    /// For later requests whose path starts with `path`. Of the faults that fit a request, the latest counts.
+    void setFault(std::string path, Fault fault);
+    Fault faultFor(std::string_view url) const;
+
+    const std::vector<Request>& sent() const { return sent_; }
+    void forgetSent() { sent_.clear(); }
+
+private:
+    struct Waiting {
+        Request request;
+        ReplyListener listener;
+        Fault fault;
+    };
+
+    void answer(Waiting waiting, Reply reply, const platform::Files& files);
+    void forwardLate(Waiting waiting);
+
+    platform::Http* real_ = nullptr;
+    EventLoop* loop_ = nullptr;
+    std::deque<Waiting> waiting_;
+    std::vector<std::pair<std::string, Fault>> faults_;
+    std::vector<Request> sent_;
+    Lifetime connection_;
+};
+
+} // namespace pikora::drive

@@ -1,0 +1,195 @@
+#include "drive/rig/rig.h"
+
+#include "core/app.h"
+#include "core/navigation.h"
+#include "desktop/host/fileKeychain.h"
+#include "drive/rig/failure.h"
+#include "drive/rig/headlessInput.h"
+#include "drive/rig/headlessMedia.h"
+#include "drive/rig/headlessShell.h"
+#include "engine/director.h"
+#include "engine/painter/painter.h"
+#include "engine/stage.h"
+#include "platform/phone.h"
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cmath>
+
+namespace pikora::drive {
+namespace {
+
+/// More requests than this at one moment are a loop that would never let time move on.
+constexpr int mostRequestsAtOnce = 5000;
+
+std::vector<Sighting> inReadingOrder(const Group& root, Sighting::Kind kind) {
+    std::vector<Sighting> sightings = inspect(root);
+    std::erase_if(sightings, [&](const Sighting& sighting) { return sighting.kind != kind; });
+    std::ranges::stable_sort(sightings, {}, [](const Sighting& sighting) {
+        return std::pair(std::round(sighting.frame.y), sighting.frame.x);
+    });
+    return sightings;
+}
+
+} // namespace
+
+std::unique_ptr<QGuiApplication> startQtWithoutDisplay(char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A desktop's theme or input method would look for the display.
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    qunsetenv("QT_IM_MODULE");
+    QGuiApplication::setDesktopSettingsAware(false);
+    // Qt keeps a reference to the count, and is to see none of our options.
+    static int argumentCount = 1;
+    return std::make_unique<QGuiApplication>(argumentCount, argv);
+}
+
+struct Rig::Launch {
+    explicit Launch(Rig& rig)
+        : loop(rig.startEpochMs_), keychain(rig.options_.dataFolder), media(loop, rig.network_),
+          shell(loop, rig.options_.dataFolder),
+          host(rig.options_, {.loop = loop,
+                              .keychain = keychain,
+                              .textInput = input,
+                              .media = media,
+                              .shell = shell,
+                              .wrapHttp = [&](platform::Http& real) { return rig.network_.connect(real, loop); },
+                              .log = rig.log_}) {}
+
+    EventLoop loop;
+    desktop::FileKeychain keychain;
+    HeadlessInput input;
+    HeadlessMedia media;
+    HeadlessShell shell;
+    desktop::Host host;
+    QImage canvas;
+};
+
+Rig::Rig(desktop::Options options, std::int64_t startEpochMs, Log log)
+    : options_(std::move(options)), startEpochMs_(startEpochMs), log_(std::move(log)) {}
+
+Rig::~Rig() = default;
+
+void Rig::launch() {
+    if (launch_)
+        quit();
+    launch_ = std::make_unique<Launch>(*this);
+    host().leftApp().subscribe({lifetime_, std::ref(leftApp)});
+    shell().copied.subscribe({lifetime_, [this](const std::string& text) { leftApp("copy", {text}); }});
+    host().start();
+    settle();
+}
+
+void Rig::quit() {
+    host().phone().systemEvent(SystemEvent::ApplicationExit);
+    launch_->loop.settle();
+    startEpochMs_ = launch_->loop.epochMs();
+    earlierMissingArt_ = missingArt();
+    options_.token.clear();
+    options_.link.clear();
+    launch_.reset();
+}
+
+void Rig::settle() {
+    launch_->loop.settle();
+    for (int count = 0; network_.hasWaiting(); ++count) {
+        if (count == mostRequestsAtOnce)
+            fail("the app sends requests without end while no time passes");
+        network_.forwardNext(host().files());
+        awaitReplies();
+        launch_->loop.settle();
+    }
+}
+
+void Rig::awaitReplies() const {
+    while (host().requestsUnderWay() > 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // Qt deletes finished replies by itself only inside an event loop of its own.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Rig::wait(Duration time) {
+    EventLoop& loop = launch_->loop;
+    const Duration end = loop.now() + time;
+    do {
+        loop.advanceTo(std::min(loop.nextDue().value_or(end), end));
+        settle();
+    } while (loop.now() < end);
+}
+
+void Rig::tap(Point position) {
+    host().stage().touchDown(position);
+    settle();
+    host().stage().touchUp(position);
+    settle();
+}
+
+void Rig::drag(Point from, Point to, Duration time) {
+    Stage& stage = host().stage();
+    stage.touchDown(from);
+    settle();
+    const auto moves = std::max<Duration::rep>(time / frameTime, 2);
+    for (Duration::rep move = 1; move <= moves; ++move) {
+        wait(time * move / moves - time * (move - 1) / moves);
+        const float share = static_cast<float>(move) / static_cast<float>(moves);
+        stage.touchMove({std::lerp(from.x, to.x, share), std::lerp(from.y, to.y, share)});
+        settle();
+    }
+    stage.touchUp(to);
+    settle();
+}
+
+const QImage& Rig::paint() {
+    Stage& stage = host().stage();
+    QImage& canvas = launch_->canvas;
+    const platform::Device& device = options_.device;
+    if (canvas.isNull()) {
+        canvas = QImage(device.pixelWidth, device.pixelHeight, QImage::Format_RGB32);
+        canvas.fill(Qt::black);
+    }
+    // A web page learns its size from the first frame, and hands its picture over for the second.
+    Rect changed = stage.compose(device.pixelWidth);
+    settle();
+    changed = changed.united(stage.compose(device.pixelWidth));
+    if (!changed.empty())
+        host().painter().paint(stage.frame(), canvas, changed);
+    return canvas;
+}
+
+std::vector<Sighting> Rig::onScreen(Sighting::Kind kind) const {
+    return inReadingOrder(app().navigation.director().frontView(), kind);
+}
+
+std::vector<Sighting> Rig::onSystemLayer(Sighting::Kind kind) const {
+    return inReadingOrder(host().stage().system(), kind);
+}
+
+std::string Rig::frontScreen() const {
+    const Director& director = app().navigation.director();
+    return director.currentOverlay().empty() ? director.currentScene() : director.currentOverlay();
+}
+
+bool Rig::isChanging() const {
+    return app().navigation.director().isChanging();
+}
+
+std::set<std::string> Rig::missingArt() const {
+    std::set<std::string> names = host().painter().missingArt();
+    names.insert(earlierMissingArt_.begin(), earlierMissingArt_.end());
+    return names;
+}
+
+desktop::Host& Rig::host() const {
+    return launch_->host;
+}
+
+HeadlessInput& Rig::input() const {
+    return launch_->input;
+}
+
+HeadlessShell& Rig::shell() const {
+    return launch_->shell;
+}
+
+} // namespace pikora::drive

@@ -1,0 +1,127 @@
+// The commands that tell, check or save what the screen shows.
+#include "drive/driver.h"
+
+#include "base/lists.h"
+#include "core/app.h"
+#include "core/navigation.h"
+#include "drive/opening.h"
+#include "drive/rig/failure.h"
+
+#include <QImage>
+
+namespace pikora::drive {
+namespace {
+
+using Kind = Sighting::Kind;
+
+/// The first text of the screen, or of the phone above it, that contains `piece`.
+std::optional<std::string> textWith(const Rig& rig, std::string_view piece) {
+    std::vector<std::string> texts;
+    if (const Alert* alert = rig.host().alert()) {
+        texts = {alert->title, alert->message};
+        texts.insert(texts.end(), alert->buttons.begin(), alert->buttons.end());
+    }
+    for (const auto& layer : {rig.onScreen(Kind::Text), rig.onSystemLayer(Kind::Text)})
+        std::ranges::transform(layer, std::back_inserter(texts), &Sighting::label);
+    const std::string* found = findIf(texts, [&](const std::string& text) { return contains(text, piece); });
+    return found ? std::optional(*found) : std::nullopt;
+}
+
+void expectText(Driver& driver, const Arguments& arguments) {
+    if (!textWith(driver.rig, arguments.text(0)))
+        fail("no text contains ", inQuotes(arguments.text(0)));
+}
+
+void refuteText(Driver& driver, const Arguments& arguments) {
+    if (const auto text = textWith(driver.rig, arguments.text(0)))
+        fail("the screen shows ", inQuotes(*text));
+}
+
+template <bool wanted>
+void checkScreen(Driver& driver, const Arguments& arguments) {
+    const std::string front = driver.rig.frontScreen();
+    if ((screenNamed(driver.rig, arguments.text(0)).name == front) != wanted)
+        fail("the screen is ", front.empty() ? "none" : front);
+}
+
+template <bool wanted>
+void checkImage(Driver& driver, const Arguments& arguments) {
+    const std::string& name = arguments.text(0);
+    if ((std::ranges::count(driver.rig.onScreen(Kind::Picture), name, &Sighting::label) > 0) != wanted)
+        fail("the picture ", inQuotes(name), wanted ? " is not on screen" : " is on screen");
+}
+
+template <bool wanted>
+void checkBusy(Driver& driver, const Arguments&) {
+    if (driver.rig.host().isBusy() != wanted)
+        fail("the activity indicator is ", wanted ? "off" : "on");
+}
+
+void expectField(Driver& driver, const Arguments& arguments) {
+    const auto fields = driver.rig.onScreen(Kind::Field);
+    const Sighting* field = elementAt(fields, arguments.ordinal(0));
+    if (!field)
+        fail("the screen has ", fields.size(), " text fields");
+    if (field->label != arguments.text(1))
+        fail("the field holds ", inQuotes(field->label));
+}
+
+void refuteBlank(Driver& driver, const Arguments&) {
+    if (driver.rig.onScreen(Kind::Text).empty() && driver.rig.onScreen(Kind::Picture).empty())
+        fail("the screen shows neither a text nor a picture");
+}
+
+void refuteMissingArt(Driver& driver, const Arguments&) {
+    if (const auto missing = driver.rig.missingArt(); !missing.empty())
+        fail("missing pictures: ", join(std::vector(missing.begin(), missing.end()), ", "));
+}
+
+void listScreens(Driver& driver, const Arguments&) {
+    Json names = Json::array();
+    for (const ScreenName& screen : driver.rig.app().navigation.screens())
+        names.push(screen.name);
+    driver.answer.set("screens", std::move(names));
+}
+
+void saveShot(Driver& driver, const Arguments& arguments) {
+    // Light compression: the files are a little larger and written several times sooner.
+    constexpr int pngQuality = 80;
+    const auto path = driver.shotFolder / arguments.text(0);
+    std::error_code ignored;
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    if (!driver.rig.paint().save(QString::fromStdString(path.string()), "PNG", pngQuality))
+        fail("cannot write ", path.string());
+}
+
+void dump(Driver& driver, const Arguments&) {
+    const Json state = driver.state();
+    for (const auto& [name, value] : state.members())
+        driver.answer.set(name, value);
+    Json calls = Json::array();
+    for (const OutsideCall& call : std::exchange(driver.outsideSinceDump, {}))
+        calls.push(Json::object({{"call", call.name}, {"args", call.arguments}}));
+    driver.answer.set("outside", std::move(calls));
+}
+
+} // namespace
+
+std::vector<Command> screenCommands() {
+    return {
+        {"expect TEXT", expectText},
+        {"refute TEXT", refuteText},
+        {"expect-screen SCREEN", checkScreen<true>},
+        {"refute-screen SCREEN", checkScreen<false>},
+        {"expect-image NAME", checkImage<true>},
+        {"refute-image NAME", checkImage<false>},
+        {"expect-busy", checkBusy<true>},
+        {"refute-busy", checkBusy<false>},
+        {"expect-field N TEXT", expectField},
+        {"refute-blank", refuteBlank},
+        {"refute-missing-art", refuteMissingArt},
+        {"screens", listScreens},
+        {"shot FILE", saveShot},
+        {"dump", dump},
+    };
+}
+
+} // namespace pikora::drive
