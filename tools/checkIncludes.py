@@ -9,7 +9,7 @@ from pathlib import Path, PurePosixPath
 LAYERS = ["base", "platform", "engine", "model", "imageSheets", "libs", "core", "ui", "scripts", "desktop"]
 # The rules of the game know nothing of the phone or the display.
 PURE_LAYERS = {"model": {"base", "model"}}
-QT_USERS = ("src/desktop/", "src/engine/painter/", "tools/", "tests/desktop/", "tests/engine/painter/", "tests/tools/")
+QT_USERS = ("src/desktop/", "src/engine/painter/", "tools/", "tests/desktop/", "tests/drive/", "tests/engine/painter/", "tests/tools/")
 
 INCLUDE = re.compile(r'\s*#\s*include\s*["<]([^">]+)')
 QT_HEADER = re.compile(r"Q[A-Zt]|qt\d*keychain/")

@@ -114,10 +114,12 @@ void backspace(Driver& driver, const Arguments& arguments) {
 }
 
 void rotate(Driver& driver, const Arguments& arguments) {
-    const std::map<std::string, Orientation> orientations = {
-        {"portrait", Orientation::Portrait},           {"portraitUpsideDown", Orientation::PortraitUpsideDown},
-        {"landscapeLeft", Orientation::LandscapeLeft}, {"landscapeRight", Orientation::LandscapeRight},
-        {"faceUp", Orientation::FaceUp},               {"faceDown", Orientation::FaceDown}};
+    const std::map<std::string, Orientation> orientations = {{"portrait", Orientation::Portrait},
+                                                             {"portraitUpsideDown", Orientation::PortraitUpsideDown},
+                                                             {"landscapeLeft", Orientation::LandscapeLeft},
+                                                             {"landscapeRight", Orientation::LandscapeRight},
+                                                             {"faceUp", Orientation::FaceUp},
+                                                             {"faceDown", Orientation::FaceDown}};
     const Orientation* orientation = valueAt(orientations, arguments.text(0));
     if (!orientation)
         fail("no such orientation: ", arguments.text(0));

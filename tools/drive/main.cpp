@@ -97,7 +97,8 @@ int run(int argc, char** argv) {
     std::optional<QTemporaryDir> freshFolder;
     if (options.app.dataFolder.empty()) {
         if (!freshFolder.emplace().isValid())
-            return desktop::EarlyExit{misused, "pikora-drive: cannot make a temporary folder; name one with --data"}.print();
+            return desktop::EarlyExit{misused, "pikora-drive: cannot make a temporary folder; name one with --data"}
+                .print();
         options.app.dataFolder = freshFolder->path().toStdString();
     }
     return drive(options, argv);

@@ -67,7 +67,7 @@ void expectField(Driver& driver, const Arguments& arguments) {
 }
 
 void refuteBlank(Driver& driver, const Arguments&) {
-    if (driver.rig.onScreen(Kind::Text).empty() && driver.rig.onScreen(Kind::Picture).empty())
+    if (driver.rig.isBlank())
         fail("the screen shows neither a text nor a picture");
 }
 
@@ -119,6 +119,7 @@ std::vector<Command> screenCommands() {
         {"refute-blank", refuteBlank},
         {"refute-missing-art", refuteMissingArt},
         {"screens", listScreens},
+        {"paint", [](Driver& driver, const Arguments&) { driver.rig.paint(); }},
         {"shot FILE", saveShot},
         {"dump", dump},
     };

@@ -54,7 +54,8 @@ bool matches(const Request& request, std::span<const std::string> wanted) {
 
 std::string summary(const Request& request) {
     constexpr std::size_t longestBody = 600;
-    return std::string(trimmed(concat(request.method, ' ', pathOf(request.url), ' ', firstBytes(request.body, longestBody))));
+    return std::string(
+        trimmed(concat(request.method, ' ', pathOf(request.url), ' ', firstBytes(request.body, longestBody))));
 }
 
 /// The end of a long list is what explains a failure.

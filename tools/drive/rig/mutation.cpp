@@ -51,8 +51,21 @@ private:
         return oddValues_[random_() % oddValues_.size()];
     }
 
-    const Json::Array oddValues_ = {Json(), true, false, 0, -1, 99, 0.5, 999'999'999, 9e15, -1e300, "", "../x %s é🏈",
-                                    std::string(300, 'W'), Json::array(), Json::object()};
+    const Json::Array oddValues_ = {Json(),
+                                    true,
+                                    false,
+                                    0,
+                                    -1,
+                                    99,
+                                    0.5,
+                                    999'999'999,
+                                    9e15,
+                                    -1e300,
+                                    "",
+                                    "../x %s é🏈",
+                                    std::string(300, 'W'),
+                                    Json::array(),
+                                    Json::object()};
     std::mt19937_64 random_;
     std::size_t odds_ = 1;
 };

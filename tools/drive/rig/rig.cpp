@@ -105,6 +105,8 @@ void Rig::settle() {
 void Rig::awaitReplies() const {
     while (host().requestsUnderWay() > 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // The demo server hands a text message over in this way.
+    QCoreApplication::sendPostedEvents();
     // Qt deletes finished replies by itself only inside an event loop of its own.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -172,6 +174,10 @@ std::string Rig::frontScreen() const {
 
 bool Rig::isChanging() const {
     return app().navigation.director().isChanging();
+}
+
+bool Rig::isBlank() const {
+    return onScreen(Sighting::Kind::Text).empty() && onScreen(Sighting::Kind::Picture).empty();
 }
 
 std::set<std::string> Rig::missingArt() const {

@@ -47,6 +47,8 @@ public:
     std::string frontScreen() const;
     /// Whether the effect of a screen change is running, which keeps every touch from the app.
     bool isChanging() const;
+    /// Whether the front screen shows neither a text nor a picture.
+    bool isBlank() const;
     /// Of every app that was launched.
     std::set<std::string> missingArt() const;
 

@@ -1,0 +1,194 @@
+#include "drive/driver.h"
+
+#include "core/app.h"
+#include "core/applicationData.h"
+#include "core/screen.h"
+#include "drive/rig/mutation.h"
+#include "engine/director.h"
+#include "engine/mediaViews.h"
+#include "engine/scrollView.h"
+#include "engine/textField.h"
+#include "support/tempFolder.h"
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace pikora::drive {
+namespace {
+
+constexpr ScreenId<> emptyScene{"scripts.phone_empty", Shown::AsScene};
+
+class EmptyScene final : public Screen {
+public:
+    using Screen::Screen;
+
+private:
+    void create() override {}
+};
+
+/// The app on an empty scene, on which each test draws what it needs.
+class DriverTest : public testing::Test {
+protected:
+    DriverTest() {
+        rig.launch();
+        rig.app().navigation.add<EmptyScene>(emptyScene);
+        passes({"open empty"});
+    }
+
+    void passes(std::initializer_list<const char*> lines) {
+        for (const char* line : lines)
+            EXPECT_EQ(driver.run(line)["error"].text(), std::nullopt) << line;
+    }
+
+    void fails(std::initializer_list<const char*> lines) {
+        for (const char* line : lines)
+            EXPECT_TRUE(driver.run(line)["error"].text()) << line;
+    }
+
+    Group view() const { return rig.app().navigation.director().frontView(); }
+
+    void addButton(const Group& parent, const std::string& label, Point position, const std::string& report) {
+        parent.text(label, {}).at(position).onPress([this, report] { heard.push_back(report); });
+    }
+
+    void request(const std::string& path) {
+        const auto note = [this, path](const Reply& reply) {
+            heard.push_back(reply.isError ? path + " error" : concat(path, ' ', reply.status, ' ', reply.response));
+        };
+        rig.network().send({.url = rig.host().serverUrl() + path, .headers = {{"Accept", "*/*"}}}, {view(), note});
+    }
+
+    using Texts = std::vector<std::string>;
+    Texts heard;
+    std::string programName = "drive_tests";
+    std::array<char*, 2> argv = {programName.data(), nullptr};
+    std::unique_ptr<QGuiApplication> qt = startQtWithoutDisplay(argv.data());
+    TempFolder folder;
+    Rig rig{{.dataFolder = folder.path(), .token = "demo"}, 1'798'300'000'000, Log([](std::string_view) {})};
+    Driver driver{rig, folder.path()};
+};
+
+TEST_F(DriverTest, RefusesWhatItCannotRead) {
+    fails({"dance", "wait", "wait soon", "wait -1", "wait 1 2", "tap \"open", "tap \"\\", "tap A 0", "tap-at 1",
+           "fault / slow", "fault / reply 200", "rotate sideways", "open nowhere", "open empty no-such-contest",
+           "type A", "field 1", "include missing.steps", "expect-header Accept", "refute-screen nowhere"});
+    passes({"  wait\t0\r", "refute \"a \\\"quoted\\\" # text\""});
+}
+
+TEST_F(DriverTest, TapsCountFromTheTopAndScrollToTheirTarget) {
+    const Group list = ScrollView::create(view(), {0, 0, 640, 1000}).content();
+    addButton(list, "PLAY", {320, 3000}, "far");
+    addButton(list, "PLAY", {320, 100}, "first");
+    addButton(list, "PLAY", {320, 600}, "second");
+    list.text("Hoops", {}).at(320, 200);
+    addButton(view(), "Aside", {900, 100}, "aside");
+
+    passes({"tap PLAY", "tap PLAY 3", "tap-near PLAY Hoops", "expect PLA"});
+    fails({"tap PLA", "tap PLAY 4", "tap Aside", "refute Hoop", "expect Golf"});
+    EXPECT_EQ(heard, (Texts{"first", "far", "second"}));
+}
+
+TEST_F(DriverTest, AnAlertsButtonGoesBeforeItsTitleAndTheScreen) {
+    addButton(view(), "Logout", {320, 50}, "screen");
+    rig.app().dialogs.showAlert({.title = "Logout",
+                                 .message = "Are you sure?",
+                                 .buttons = {"No", "Logout"},
+                                 .onChoice = {view(), [this](int index) { heard.push_back(concat(index)); }}});
+    EXPECT_EQ(driver.run("dump")["alert"].dump(),
+              R"({"title":"Logout","message":"Are you sure?","buttons":["No","Logout"]})");
+    passes({"expect sure", "tap Logout", "refute sure", "tap Logout"});
+    EXPECT_EQ(heard, (Texts{"1", "screen"}));
+}
+
+TEST_F(DriverTest, ATapDuringAnEffectFails) {
+    rig.app().navigation.showOverlay(emptyScene, {.effect = Effect::Fade, .time = 500ms});
+    addButton(view(), "OK", {320, 500}, "ok");
+    passes({"wait 499"});
+    fails({"tap OK"});
+    passes({"wait 1000", "tap OK"});
+    EXPECT_EQ(heard, Texts{"ok"});
+}
+
+TEST_F(DriverTest, TypesACharacterAtATime) {
+    TextField::create(view(), {0, 100, 600, 80}).onInput([this](const FieldEvent& event) {
+        if (event.phase == FieldEvent::Phase::Editing || event.phase == FieldEvent::Phase::Submitted)
+            heard.push_back(event.text);
+    });
+    passes({"field 1", "type \"Zoë\"", "backspace", "enter", "expect-field 1 Zo"});
+    EXPECT_EQ(heard, (Texts{"Z", "Zo", "Zoë", "Zo", "Zo"}));
+}
+
+TEST_F(DriverTest, RepliesKeepTheirOrderUnlessDelayed) {
+    passes({"fault / offline", "fault /state delay 500", "fault /country none", "fault /tea reply 418 \"no tea\""});
+    for (const char* path : {"/state", "/country", "/other", "/teapot"})
+        request(path);
+    passes({"wait 499"});
+    EXPECT_EQ(heard, (Texts{"/country 200 US", "/other error", "/teapot 418 no tea"}));
+    passes({"wait 1"});
+    EXPECT_EQ(heard.back(), "/state 200 NJ");
+}
+
+TEST_F(DriverTest, ChecksWhatLeftTheAppSinceTheMark) {
+    passes({"mark"});
+    request("/state?a=1");
+    request("/country");
+    rig.app().phone.vibrate(40);
+    passes({"expect-requests 2 * *", "expect-request GET /state?a=1", "expect-header accept */*",
+            "expect-later-request GET /c*", "expect-outside vibrate 40"});
+    fails({"expect-later-request GET /state", "expect-request GET /stat", "expect-request POST /state",
+           "expect-request GET /state body", "refute-request GET /state", "expect-requests 1 * *",
+           "expect-header Accept text", "refute-header Accept", "expect-outside vibrate 50", "refute-outside vibrate"});
+    EXPECT_EQ(driver.run("dump")["outside"].items().back().dump(), R"({"call":"vibrate","args":[40]})");
+    EXPECT_EQ(driver.run("dump")["outside"], Json::array());
+}
+
+TEST_F(DriverTest, OpenHandsOverAContestWithItsEntryAndMovesNoTime) {
+    const ApplicationData& data = rig.app().data;
+    passes({"open empty million-slate"});
+    EXPECT_EQ(data.currentContest->id, "million-slate");
+    EXPECT_TRUE(data.storedAnswers && data.betSlipID);
+    passes({"open empty"});
+    EXPECT_EQ(data.currentContest->id, "sunday-slate");
+    EXPECT_FALSE(data.storedAnswers || data.betSlipID);
+    EXPECT_EQ(rig.app().loop.now(), 0ms);
+    passes({"wait 10000", "expect-screen empty"});
+}
+
+TEST_F(DriverTest, ARestartKeepsTheClockTheSignInAndTheMissingArt) {
+    view().image("images/noSuchPicture.png");
+    passes({"wait 5000", "restart"});
+    fails({"refute-missing-art"});
+    EXPECT_EQ(rig.app().loop.epochSeconds(), 1'798'300'005);
+    EXPECT_EQ(rig.app().data.userToken, "demo");
+}
+
+TEST_F(DriverTest, PlaysAClipAndDrawsAPage) {
+    const auto note = [this](const char* event) { return [this, event] { heard.emplace_back(event); }; };
+    const auto video = VideoView::create(view(), {0, 0, 640, 360}, rig.app().media, "http://host/clip.mp4",
+                                         {.onReady = note("ready"), .onEnded = note("ended")});
+    video.player()->play();
+    passes({"wait 10199", R"(fault /page reply 200 "<body bgcolor=red>Rules")"});
+    EXPECT_EQ(heard, Texts{"ready"});
+
+    WebView::create(view(), {0, 0, 640, 1140}, rig.app().media, [](WebEvent) {}).load("http://host/page");
+    passes({"wait 1", "shot pages/rules.png"});
+    EXPECT_EQ(heard, (Texts{"ready", "ended"}));
+    EXPECT_EQ(QImage((folder.path() / "pages/rules.png").c_str()).pixelColor(320, 20), QColor(Qt::red));
+}
+
+TEST(Mutation, DamagesAReplyAlikeForOneSeed) {
+    const std::string body = R"({"payload":[{"id":"a","prize":5},{"id":"b","prize":6}]})";
+    std::set<std::string> results;
+    for (std::uint64_t seed = 0; seed < 20; ++seed) {
+        EXPECT_EQ(mutated(body, seed), mutated(body, seed));
+        EXPECT_TRUE(Json::parse(mutated(body, seed)));
+        results.insert(mutated(body, seed));
+    }
+    EXPECT_FALSE(results.contains(body));
+    EXPECT_GT(results.size(), 10U);
+}
+
+} // namespace
+} // namespace pikora::drive
