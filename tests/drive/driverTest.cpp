@@ -8,6 +8,7 @@
 #include "engine/mediaViews.h"
 #include "engine/scrollView.h"
 #include "engine/textField.h"
+#include "platform/phone.h"
 #include "support/tempFolder.h"
 
 #include <QGuiApplication>
@@ -65,7 +66,7 @@ protected:
     std::string programName = "drive_tests";
     std::array<char*, 2> argv = {programName.data(), nullptr};
     std::unique_ptr<QGuiApplication> qt = startQtWithoutDisplay(argv.data());
-    TempFolder folder;
+    test::TempFolder folder;
     Rig rig{{.dataFolder = folder.path(), .token = "demo"}, 1'798'300'000'000, Log([](std::string_view) {})};
     Driver driver{rig, folder.path()};
 };

@@ -1,10 +1,12 @@
-// pikora-drive: runs the app with no window, by the commands of a flow. See docs/driver.md.
+// pikora-drive: runs the app with no window, by the commands of a flow or at random. See docs/driver.md.
 #include "drive/driver.h"
+#include "drive/monkey.h"
 #include "drive/rig/failure.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <ctime>
 #include <iostream>
 
 namespace pikora::drive {
@@ -12,22 +14,28 @@ namespace {
 
 constexpr int failed = 1;
 constexpr int misused = 2;
+constexpr int defaultSteps = 1000;
 
 struct DriveOptions {
     desktop::Options app;
-    std::int64_t startEpochMs =
-        std::chrono::duration_cast<Duration>(std::chrono::system_clock::now().time_since_epoch()).count();
+    /// In epoch seconds.
+    std::optional<std::int64_t> now;
     std::filesystem::path shots;
     bool checksArt = false;
     std::filesystem::path flow;
+    std::optional<std::int64_t> monkeySeed;
+    std::optional<std::int64_t> steps;
+
+    std::int64_t startEpochMs() const { return now.value_or(0) * 1000; }
 };
 
 desktop::Program programFor(DriveOptions& options) {
-    const auto takeNow = [&](const std::string& value) {
-        constexpr std::int64_t year10000 = 253'402'300'800;
-        const auto seconds = parseInteger(value).value_or(-1);
-        options.startEpochMs = std::clamp<std::int64_t>(seconds, 0, year10000) * 1000;
-        return seconds >= 0 && seconds < year10000;
+    constexpr std::int64_t year10000 = 253'402'300'800;
+    const auto takeNumber = [](std::optional<std::int64_t>& number, std::int64_t most) {
+        return [&number, most](const std::string& value) {
+            number = parseInteger(value);
+            return number && *number >= 0 && *number <= most;
+        };
     };
     const auto takePath = [](std::filesystem::path& path) {
         return [&path](const std::string& value) { return !(path = value).empty(); };
@@ -38,13 +46,22 @@ desktop::Program programFor(DriveOptions& options) {
         .notes = "Each command is answered with a line of JSON. docs/driver.md lists the commands.",
         .ownOptions =
             {
-                {"--now", "EPOCH_SECONDS", "when virtual time starts; default: the real time", takeNow},
+                {"--now", "EPOCH_SECONDS", "when virtual time starts; default: the real time",
+                 takeNumber(options.now, year10000)},
                 {"--shots", "DIR", "the folder that the paths of `shot` start from", takePath(options.shots)},
-                {"--check-art", "", "fail a FLOW that asked for a picture which does not exist",
+                {"--check-art", "", "fail a FLOW or a monkey that asked for a picture which does not exist",
                  [&](const std::string&) { return options.checksArt = true; }},
+                {"--monkey", "SEED", "play at random; on a failure, print the flow that replays it",
+                 takeNumber(options.monkeySeed, std::numeric_limits<std::int64_t>::max())},
+                {"--steps", "N", concat("how long the monkey plays; default: ", defaultSteps),
+                 takeNumber(options.steps, std::numeric_limits<int>::max())},
             },
-        .operand = desktop::Option{.valueName = "FLOW", .take = takePath(options.flow)},
+        .operand = desktop::Option{.valueName = "FLOW", .help = "a file of commands", .take = takePath(options.flow)},
     };
+}
+
+int complain(std::string_view complaint) {
+    return desktop::EarlyExit{misused, concat("pikora-drive: ", complaint)}.print();
 }
 
 void print(const Json& answer) {
@@ -59,6 +76,13 @@ int runInput(Driver& driver) {
     return 0;
 }
 
+int checkArt(Driver& driver, const DriveOptions& options) {
+    const auto error = options.checksArt ? driver.run("refute-missing-art")["error"].text() : std::nullopt;
+    if (error)
+        std::cerr << *error << '\n';
+    return error ? failed : 0;
+}
+
 int runFlow(Driver& driver, const DriveOptions& options) {
     const auto report = [&](const std::string& place, const std::string& line, Json answer) {
         if (const auto error = answer["error"].text()) {
@@ -67,41 +91,84 @@ int runFlow(Driver& driver, const DriveOptions& options) {
         }
         print(answer);
     };
-    if (!driver.runFlow(options.flow, report))
-        return failed;
-    if (const auto error = options.checksArt ? driver.run("refute-missing-art")["error"].text() : std::nullopt) {
-        std::cerr << options.flow.string() << ": " << *error << '\n';
+    return driver.runFlow(options.flow, report) ? checkArt(driver, options) : failed;
+}
+
+int runMonkey(Driver& driver, const DriveOptions& options, const NoteTaker& note) {
+    Monkey monkey(driver, static_cast<std::uint64_t>(*options.monkeySeed), note);
+    const auto steps = static_cast<int>(options.steps.value_or(defaultSteps));
+    try {
+        monkey.play(steps);
+    } catch (const Failure& failure) {
+        std::cerr << "The monkey is stuck at " << failure.what() << '\n' << driver.describeScreen();
         return failed;
     }
+    if (checkArt(driver, options) != 0) {
+        note("refute-missing-art");
+        return failed;
+    }
+    const auto& reached = monkey.screensReached();
+    print(Json::object({{"ok", true}, {"steps", steps}, {"screens", Json::array({reached.begin(), reached.end()})}}));
     return 0;
 }
 
-int drive(const DriveOptions& options, char** argv) {
+int launchAnd(const std::function<int(Driver&)>& drive, const DriveOptions& options, char** argv) {
     const auto qt = startQtWithoutDisplay(argv);
-    Rig rig(options.app, options.startEpochMs);
+    Rig rig(options.app, options.startEpochMs());
     Driver driver(rig, options.shots);
     try {
         rig.launch();
-        return options.flow.empty() ? runInput(driver) : runFlow(driver, options);
+        return drive(driver);
     } catch (const Failure& failure) {
-        return desktop::EarlyExit{misused, concat("pikora-drive: ", failure.what())}.print();
+        return complain(failure.what());
     }
 }
 
+/// The arguments without the monkey's own, and with the time that it started at.
+std::string replayOptions(const DriveOptions& options, std::span<const std::string> arguments) {
+    std::string line = concat("--now ", *options.now);
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        const std::string& argument = arguments[index];
+        const std::string name = argument.substr(0, argument.find('='));
+        if (name != "--monkey" && name != "--steps" && name != "--now")
+            line += ' ' + argument;
+        else if (name == argument)
+            ++index;
+    }
+    return line;
+}
+
+int superviseMonkey(const DriveOptions& options, std::span<const std::string> arguments, char** argv) {
+    const Outcome outcome = supervise([&](const NoteTaker& note) {
+        return launchAnd([&](Driver& driver) { return runMonkey(driver, options, note); }, options, argv);
+    });
+    if (outcome.failure.empty())
+        return 0;
+    std::cerr << "The monkey's run failed: " << outcome.failure << ". The flow on standard output replays it.\n";
+    std::cout << "# Monkey " << *options.monkeySeed << ": " << outcome.failure << ".\n"
+              << "# options: " << replayOptions(options, arguments) << '\n'
+              << outcome.notes;
+    return failed;
+}
+
 int run(int argc, char** argv) {
-    DriveOptions options;
+    DriveOptions options{.now = std::time(nullptr)};
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (const auto exit = desktop::parseOptions(programFor(options), arguments, options.app))
         return exit->print();
+    if (options.monkeySeed ? !options.flow.empty() : options.steps.has_value())
+        return complain("--steps goes with --monkey, and a FLOW with neither");
 
     std::optional<QTemporaryDir> freshFolder;
     if (options.app.dataFolder.empty()) {
         if (!freshFolder.emplace().isValid())
-            return desktop::EarlyExit{misused, "pikora-drive: cannot make a temporary folder; name one with --data"}
-                .print();
+            return complain("cannot make a temporary folder; name one with --data");
         options.app.dataFolder = freshFolder->path().toStdString();
     }
-    return drive(options, argv);
+    if (options.monkeySeed)
+        return superviseMonkey(options, arguments, argv);
+    return launchAnd([&](Driver& driver) { return options.flow.empty() ? runInput(driver) : runFlow(driver, options); },
+                     options, argv);
 }
 
 } // namespace

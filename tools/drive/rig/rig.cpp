@@ -131,7 +131,7 @@ void Rig::drag(Point from, Point to, Duration time) {
     Stage& stage = host().stage();
     stage.touchDown(from);
     settle();
-    const auto moves = std::max<Duration::rep>(time / frameTime, 2);
+    const auto moves = std::max<Duration::rep>(time / Animator::frameTime, 2);
     for (Duration::rep move = 1; move <= moves; ++move) {
         wait(time * move / moves - time * (move - 1) / moves);
         const float share = static_cast<float>(move) / static_cast<float>(moves);

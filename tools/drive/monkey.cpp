@@ -1,0 +1,298 @@
+#include "drive/monkey.h"
+
+#include "base/lists.h"
+#include "core/app.h"
+#include "core/applicationData.h"
+#include "drive/rig/failure.h"
+#include "drive/rig/headlessInput.h"
+#include "engine/stage.h"
+#include "model/contest.h"
+
+#include <array>
+#include <cmath>
+
+namespace pikora::drive {
+namespace {
+
+using Kind = Sighting::Kind;
+
+constexpr int stepsBetweenPaints = 5;
+constexpr int longestReplyDelayMs = 8000;
+/// Time for the late replies to come and for every poll to go round again.
+constexpr int recoveryMs = 70'000;
+/// Time for a screen change with its delay and its effect.
+constexpr int changeMs = 3000;
+
+// After this many steps in a row the monkey looks into it.
+constexpr int mostStepsBusy = 10;
+constexpr int mostStepsBlank = 10;
+constexpr int mostStepsOnScreen = 150;
+
+/// Often too short for an effect to end, so that the next action lands in the middle of it.
+constexpr std::array pausesMs = {0, 0, 20, 100, 300, 600, 600, 1100};
+constexpr std::array longPausesMs = {2000, 3000, 5000, 31'000, 61'000};
+
+constexpr std::array linkTargets = {"prizeWheelOnboarding", "prizeWheel",  "spin",    "userAddress", "shareCashPrize",
+                                    "sharePhysicalPrize",   "leaderboard", "contest", "nowhere"};
+constexpr std::array linkEndings = {"", "", "/", "/ab1-3ab2-1", "/ab9-99ab-3ab2-x", "/../%00"};
+
+constexpr std::array brokenReplies = {"200 \"\"", "200 {}", "200 []",        "200 null", "200 <html>", "200 {\"a\":",
+                                      "401 \"\"", "403 {}", "404 Not-Found", "500 {}",   "502 <html>"};
+
+/// The demo server knows these numbers, and this code.
+constexpr std::array phoneNumbers = {"2015550100", "2015550101", "2015550103", "2015550104", "2015550105"};
+constexpr std::array numbers = {"123456", "123456", "01021990", "2015550100", "07030", "25"};
+constexpr std::array words = {"Jordan", "Blake", "Casey77", "01/02/1990", "12 Main Street", "NJ"};
+constexpr std::array oddTexts = {" ",     "0",    "-1",    "%s%n",
+                                 "../..", "\"\\", "Zoë 🏈", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+
+std::string coordinates(Point point) {
+    return concat(std::lround(point.x), ' ', std::lround(point.y));
+}
+
+} // namespace
+
+Monkey::Monkey(Driver& driver, std::uint64_t seed, NoteTaker note)
+    : driver_(driver), rig_(driver.rig), random_(seed), note_(std::move(note)) {}
+
+void Monkey::act(const auto&... pieces) {
+    const std::string line = concat(pieces...);
+    note_(line);
+    if (const auto error = driver_.run(line)["error"].text())
+        fail(line, ": ", *error);
+
+    for (const Request& request : rig_.network().sent())
+        requestedPaths_.insert(split(pathOf(request.url), '?').front());
+    // Nothing will ask for these, and a long run would pile them up.
+    rig_.network().forgetSent();
+    driver_.outsideSinceDump.clear();
+    driver_.outsideSinceMark.clear();
+
+    if (const std::string front = rig_.frontScreen(); front != screen_) {
+        screen_ = front;
+        stepsOnScreen_ = 0;
+        reached_.insert(front);
+    }
+}
+
+// The compiler may work out the arguments of a call in any order, so no call here draws twice for its arguments.
+int Monkey::below(std::size_t limit) {
+    return static_cast<int>(random_() % limit);
+}
+
+const auto& Monkey::oneOf(const auto& choices) {
+    return *elementAt(choices, below(std::size(choices)));
+}
+
+Point Monkey::anywhere() {
+    constexpr int fineness = 1000;
+    const Point share{static_cast<float>(below(fineness)) / fineness, static_cast<float>(below(fineness)) / fineness};
+    return rig_.host().stage().visible().at(share.x, share.y);
+}
+
+std::vector<Rect> Monkey::reachable(Kind kind) const {
+    std::vector<Rect> frames;
+    for (const Sighting& sighting : rig_.host().alert() ? rig_.onSystemLayer(kind) : rig_.onScreen(kind)) {
+        if (const Rect shown = sighting.frame.intersected(rig_.host().stage().visible()); !shown.empty())
+            frames.push_back(shown);
+    }
+    return frames;
+}
+
+void Monkey::play(int steps) {
+    act("wait 0");
+    for (int done = 0; done < steps; ++done) {
+        step();
+        if (const int pauseMs = oneOf(pausesMs); pauseMs > 0)
+            act("wait ", pauseMs);
+        if (done % stepsBetweenPaints == 0)
+            act("paint");
+        checkNotStuck();
+    }
+}
+
+void Monkey::step() {
+    struct Habit {
+        int perMille;
+        void (Monkey::*action)();
+    };
+    // What is left goes to tapping a control.
+    constexpr std::array<Habit, 13> habits = {{{130, &Monkey::drag},
+                                               {40, &Monkey::tapAnywhere},
+                                               {50, &Monkey::type},
+                                               {90, &Monkey::fillFields},
+                                               {30, &Monkey::pressBack},
+                                               {15, &Monkey::resume},
+                                               {15, &Monkey::followLink},
+                                               {5, &Monkey::rotate},
+                                               {5, &Monkey::choosePhoto},
+                                               {3, &Monkey::restart},
+                                               {25, &Monkey::pause},
+                                               {25, &Monkey::breakRequests},
+                                               {15, &Monkey::mendRequests}}};
+    int roll = below(1000);
+    const Habit* habit = findIf(habits, [&](const Habit& each) { return (roll -= each.perMille) < 0; });
+    habit ? (this->*habit->action)() : tapControl();
+}
+
+void Monkey::tapAt(Point position) {
+    act("tap-at ", coordinates(position));
+}
+
+void Monkey::tapControl() {
+    const auto controls = reachable(Kind::Control);
+    tapAt(controls.empty() ? anywhere() : oneOf(controls).center());
+}
+
+void Monkey::tapAnywhere() {
+    tapAt(anywhere());
+}
+
+void Monkey::drag() {
+    constexpr std::array<Point, 6> moves = {{{0, -500}, {0, -150}, {0, 400}, {-400, 0}, {400, 0}, {130, -90}}};
+    constexpr std::array timesMs = {50, 150, 300, 900};
+    const auto draggables = reachable(Kind::Draggable);
+    const Point from = draggables.empty() ? anywhere() : oneOf(draggables).center();
+    const Point to = from + oneOf(moves);
+    act("drag ", coordinates(from), ' ', coordinates(to), ' ', oneOf(timesMs));
+}
+
+void Monkey::type() {
+    if (!rig_.input().editing())
+        return tapControl();
+    switch (below(3)) {
+    case 0: return act("enter");
+    case 1: return act("backspace ", 1 + below(4));
+    default: return act("type ", inQuotes(oneOf(oddTexts)));
+    }
+}
+
+// Random keys would never get past a form, so this gives each field something plausible.
+void Monkey::fillFields() {
+    const auto isFree = [this] { return !rig_.host().alert() && !rig_.host().isBusy() && !rig_.isChanging(); };
+    if (rig_.onScreen(Kind::Field).empty())
+        return tapControl();
+    for (std::size_t number = 1; isFree() && number <= rig_.onScreen(Kind::Field).size(); ++number) {
+        act("field ", number);
+        const auto& editing = rig_.input().editing();
+        if (editing && !editing->text.empty())
+            act("backspace ", characterCount(editing->text));
+        if (editing)
+            act("type ", inQuotes(textFor(editing->keyboard)));
+    }
+}
+
+std::string Monkey::textFor(Keyboard keyboard) {
+    switch (keyboard) {
+    case Keyboard::Email: return "jordan@example.com";
+    case Keyboard::Phone: return below(3) == 0 ? oneOf(numbers) : oneOf(phoneNumbers);
+    case Keyboard::Number: return oneOf(numbers);
+    case Keyboard::Default: break;
+    }
+    return oneOf(words);
+}
+
+void Monkey::pressBack() {
+    act("back");
+}
+
+void Monkey::resume() {
+    act("resume");
+}
+
+void Monkey::followLink() {
+    const ContestList& contests = rig_.app().data.contestJSON;
+    const std::string target =
+        contests.empty() || below(2) == 0 ? oneOf(linkTargets) : "contest/" + oneOf(contests)->id;
+    act("link ", inQuotes(concat("pikora://", target, oneOf(linkEndings))));
+    // Android reads a link only when the lobby is built.
+    below(4) == 0 ? restart() : resume();
+}
+
+void Monkey::rotate() {
+    constexpr std::array orientations = {"portrait", "landscapeLeft", "landscapeRight", "faceUp"};
+    act("rotate ", oneOf(orientations));
+}
+
+void Monkey::choosePhoto() {
+    // The second is no picture.
+    constexpr std::array files = {"images/userImage3.png", "audio/intro.mp3"};
+    act("choose-file ", oneOf(files));
+}
+
+void Monkey::restart() {
+    act("restart");
+}
+
+void Monkey::pause() {
+    act("wait ", oneOf(longPausesMs));
+}
+
+void Monkey::breakRequests() {
+    constexpr std::array areas = {"/", "/qna/", "/edge/", "/prizewheel/", "/cdn/"};
+    const std::string path = inQuotes(requestedPaths_.empty() || below(3) == 0 ? oneOf(areas) : oneOf(requestedPaths_));
+    switch (below(4)) {
+    case 0: return act("fault ", path, " offline");
+    case 1: return act("fault ", path, " reply ", oneOf(brokenReplies));
+    case 2: return act("fault ", path, " delay ", below(longestReplyDelayMs));
+    default: return act("fault ", path, " mutate ", below(1'000'000));
+    }
+}
+
+void Monkey::mendRequests() {
+    act("fault / none");
+}
+
+// Being stuck counts only if it lasts once the network is sound again.
+void Monkey::checkNotStuck() {
+    const bool isBlank = rig_.isBlank() && !rig_.host().alert();
+    stepsBusy_ = rig_.host().isBusy() ? stepsBusy_ + 1 : 0;
+    stepsBlank_ = isBlank ? stepsBlank_ + 1 : 0;
+    if (stepsBusy_ > mostStepsBusy || stepsBlank_ > mostStepsBlank)
+        letRecover();
+    if (++stepsOnScreen_ <= mostStepsOnScreen)
+        return;
+
+    const std::string screen = screen_;
+    note_(concat("# Looking for a way out of ", screen));
+    if (!findsWayOut())
+        act("refute-screen ", screen);
+}
+
+void Monkey::letRecover() {
+    mendRequests();
+    act("wait ", recoveryMs);
+    act("refute-busy");
+    act("refute-blank");
+}
+
+void Monkey::answerAlerts() {
+    constexpr int mostAlerts = 10;
+    for (int count = 0; count < mostAlerts && rig_.host().alert(); ++count) {
+        tapControl();
+        act("wait ", changeMs);
+    }
+}
+
+bool Monkey::findsWayOut() {
+    constexpr int rounds = 6;
+    const auto hasLeft = [this] { return stepsOnScreen_ == 0; };
+    letRecover();
+    for (int round = 0; round < rounds && !hasLeft(); ++round) {
+        answerAlerts();
+        fillFields();
+        for (const Rect& control : reachable(Kind::Control)) {
+            tapAt(control.center());
+            act("wait ", changeMs);
+            answerAlerts();
+            if (hasLeft())
+                return true;
+        }
+        pressBack();
+        drag();
+        act("wait ", changeMs);
+    }
+    return hasLeft();
+}
+
+} // namespace pikora::drive

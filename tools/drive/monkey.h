@@ -1,0 +1,64 @@
+// Plays at random. All that it does is a command of the flow language, so its notes are a flow that replays it.
+#pragma once
+
+#include "drive/driver.h"
+#include "drive/supervisor.h"
+#include "platform/textInput.h"
+
+#include <random>
+
+namespace pikora::drive {
+
+class Monkey {
+public:
+    /// `note` gets each command before it runs.
+    Monkey(Driver& driver, std::uint64_t seed, NoteTaker note);
+
+    /// Throws a Failure when the app is stuck: on an indicator that never ends, a blank screen, or one with no way out.
+    void play(int steps);
+    const std::set<std::string>& screensReached() const { return reached_; }
+
+private:
+    void act(const auto&... pieces);
+    int below(std::size_t limit);
+    const auto& oneOf(const auto& choices);
+    Point anywhere();
+    /// Those that a finger can reach now: the phone's own while it shows a dialog.
+    std::vector<Rect> reachable(Sighting::Kind kind) const;
+
+    void step();
+    void tapAt(Point position);
+    void tapControl();
+    void tapAnywhere();
+    void drag();
+    void type();
+    void fillFields();
+    std::string textFor(Keyboard keyboard);
+    void pressBack();
+    void resume();
+    void followLink();
+    void rotate();
+    void choosePhoto();
+    void restart();
+    void pause();
+    void breakRequests();
+    void mendRequests();
+
+    void checkNotStuck();
+    void letRecover();
+    void answerAlerts();
+    bool findsWayOut();
+
+    Driver& driver_;
+    Rig& rig_;
+    std::mt19937_64 random_;
+    NoteTaker note_;
+    std::set<std::string> reached_;
+    std::set<std::string> requestedPaths_;
+    std::string screen_;
+    int stepsOnScreen_ = 0;
+    int stepsBusy_ = 0;
+    int stepsBlank_ = 0;
+};
+
+} // namespace pikora::drive
