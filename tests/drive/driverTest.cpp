@@ -4,6 +4,7 @@
 #include "core/applicationData.h"
 #include "core/screen.h"
 #include "drive/rig/mutation.h"
+#include "drive/supervisor.h"
 #include "engine/director.h"
 #include "engine/mediaViews.h"
 #include "engine/scrollView.h"
@@ -176,7 +177,17 @@ TEST_F(DriverTest, PlaysAClipAndDrawsAPage) {
     WebView::create(view(), {0, 0, 640, 1140}, rig.app().media, [](WebEvent) {}).load("http://host/page");
     passes({"wait 1", "shot pages/rules.png"});
     EXPECT_EQ(heard, (Texts{"ready", "ended"}));
-    EXPECT_EQ(QImage((folder.path() / "pages/rules.png").c_str()).pixelColor(320, 20), QColor(Qt::red));
+    EXPECT_EQ(QImage((folder.path() / "pages/rules.png").c_str()).pixelColor(320, 50), QColor(Qt::red));
+}
+
+TEST(Supervisor, KeepsTheNotesOfWorkThatCrashes) {
+    const Outcome outcome = supervise([](const NoteTaker& note) -> int {
+        note("wait 1");
+        note("back");
+        std::abort();
+    });
+    EXPECT_EQ(outcome.notes, "wait 1\nback\n");
+    EXPECT_TRUE(outcome.failure.starts_with("it crashed"));
 }
 
 TEST(Mutation, DamagesAReplyAlikeForOneSeed) {

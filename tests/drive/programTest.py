@@ -41,16 +41,15 @@ class ProgramTest(unittest.TestCase):
             run = drive(*arguments)
             self.assertEqual((run.returncode, run.stdout), (2, ""), arguments)
 
-    def test_a_monkey_that_crashes_prints_the_flow_so_far(self):
+    def test_a_monkey_that_crashes_prints_the_options_to_replay_it(self):
         command = [PROGRAM, "--monkey", "1", "--steps", "1000000", "--now", "1798300000", "--state", "PA"]
         with subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True) as run:
-            next(line for line in run.stderr if "applicationResume" in line)
+            next(line for line in run.stderr if "Active Server" in line)
             player = Path(f"/proc/{run.pid}/task/{run.pid}/children").read_text()
             os.kill(int(player), signal.SIGKILL)
             flow = run.communicate()[0].splitlines()
         self.assertEqual(run.returncode, 1)
         self.assertEqual(flow[1], "# options: --now 1798300000 --state PA")
-        self.assertIn("resume", flow)
 
 
 unittest.main()

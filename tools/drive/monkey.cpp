@@ -201,7 +201,7 @@ void Monkey::resume() {
 }
 
 void Monkey::followLink() {
-    const ContestList& contests = rig_.app().data.contestJSON;
+    const ContestList contests = rig_.app().data.contestJSON.value_or(ContestList());
     const std::string target =
         contests.empty() || below(2) == 0 ? oneOf(linkTargets) : "contest/" + oneOf(contests)->id;
     act("link ", inQuotes(concat("pikora://", target, oneOf(linkEndings))));

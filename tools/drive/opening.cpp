@@ -19,7 +19,7 @@ void fetchStartUpData(Rig& rig) {
     App& app = rig.app();
     if (app.data.userToken && !app.data.userInfoRetrieved) {
         app.account.retrieveUserInfo();
-        app.entries.retrieveUserData(true);
+        app.entries.retrieveUserData({.force = true});
         app.wheel.getUserTokens();
     }
     if (app.data.campaigns.empty())
@@ -40,8 +40,8 @@ ContestPtr bestContest(const ApplicationData& data, const Sample& sample) {
         return std::tuple(sample.kind(*contest), entered == wantsEntry,
                           (contest->state == ContestState::Open) == wantsOpen);
     };
-    const auto best = std::ranges::max_element(data.contestJSON, {}, fitness);
-    return best == data.contestJSON.end() ? nullptr : *best;
+    const ContestList contests = data.contestJSON.value_or(ContestList());
+    return contests.empty() ? nullptr : std::ranges::max(contests, {}, fitness);
 }
 
 void makeCurrent(ApplicationData& data, const ContestPtr& contest) {
@@ -69,7 +69,8 @@ void openScreen(Rig& rig, ScreenName screen, const std::optional<std::string>& c
     fetchStartUpData(rig);
 
     const Sample sample = sampleFor(screen, app);
-    const auto contest = contestId ? findContest(app.data.contestJSON, *contestId) : bestContest(app.data, sample);
+    const auto contest = contestId ? findContest(app.data.contestJSON.value_or(ContestList()), *contestId)
+                                   : bestContest(app.data, sample);
     if (contestId && !contest)
         fail("no such contest: ", *contestId);
 

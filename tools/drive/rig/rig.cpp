@@ -114,10 +114,8 @@ void Rig::awaitReplies() const {
 void Rig::wait(Duration time) {
     EventLoop& loop = launch_->loop;
     const Duration end = loop.now() + time;
-    do {
+    for (settle(); loop.now() < end; settle())
         loop.advanceTo(std::min(loop.nextDue().value_or(end), end));
-        settle();
-    } while (loop.now() < end);
 }
 
 void Rig::tap(Point position) {
