@@ -1,0 +1,29 @@
+#include "ui/backgrounds.h"
+
+namespace pikora::ui {
+
+Shape background(const Screen& screen, Paint fill) {
+    return screen.view().rect(screen.visible(), fill);
+}
+
+Group navyPanel(const Group& parent, Rect frame) {
+    const Group panel = parent.group();
+    // The rectangle tells the engine that nothing behind the picture shows.
+    panel.rect(frame, color::navy);
+    panel.image("images/signupBackgroundOverlay.png").setFrame(frame, Fit::Cover);
+    return panel;
+}
+
+Group navyBackground(const Screen& screen) {
+    return navyPanel(screen.view(), screen.visible());
+}
+
+Shape dim(const Screen& screen, float opacity) {
+    return screen.backdrop().rect(screen.visible(), Color::black().withAlpha(opacity));
+}
+
+Shape divider(const Group& parent, float left, float right, float y, Color color) {
+    return parent.rect(Rect::between(left, y - 1, right, y + 1), color);
+}
+
+} // namespace pikora::ui

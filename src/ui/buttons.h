@@ -1,0 +1,45 @@
+// The buttons of the house. Each is centred on its own origin, so at() places it by its middle.
+#pragma once
+
+#include "engine/display.h"
+#include "ui/style.h"
+
+namespace pikora::ui {
+
+using Action = std::function<void()>;
+
+struct PillOptions {
+    Size size{440, 84};
+    Color fill = color::blue;
+    Color labelColor = color::white;
+    const char* font = font::oswald;
+    /// 0 for a size that suits the height.
+    float fontSize = 0;
+};
+
+/// The main action of a screen.
+class PillButton : public Handle<PillButton> {
+public:
+    PillButton() = default;
+    PillButton(const Group& parent, std::string label, Action action, PillOptions options = {});
+
+    PillButton setLabel(std::string label) const;
+    /// An unavailable button is grey and faint, and cannot be pressed.
+    PillButton setAvailable(bool available) const;
+
+private:
+    Image plate_;
+    Text label_;
+    Color fill_;
+};
+
+/// A second choice or a link: words alone.
+Text textButton(const Group& parent, std::string label, Action action,
+                TextStyle style = {.font = font::proxima, .size = 28, .color = color::slate});
+
+/// A picture, tinted and fitted into a square of `size`, with room for a finger around it.
+Image iconButton(const Group& parent, const File& picture, float size, Color tint, Action action);
+Image closeCross(const Group& parent, Ground ground, Action action);
+Image backArrow(const Group& parent, Ground ground, Action action);
+
+} // namespace pikora::ui

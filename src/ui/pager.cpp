@@ -1,0 +1,109 @@
+#include "ui/pager.h"
+
+#include "base/lists.h"
+
+#include <cmath>
+
+namespace pikora::ui {
+
+struct Pager::State {
+    PagerOptions options;
+    float width = 0;
+    Group strip;
+    std::vector<Group> pages;
+    int current = 0;
+
+    float restingX() const { return -width * static_cast<float>(current); }
+
+    void settle(Duration time) const {
+        strip.cancelTransitions();
+        if (time > 0ms)
+            strip.animate({.time = time, .easing = Easing::OutCubic, .x = restingX()});
+        else
+            strip.setX(restingX());
+    }
+
+    bool show(int index, Duration time) {
+        if (!elementAt(pages, index))
+            return false;
+        const bool changed = std::exchange(current, index) != index;
+        settle(time);
+        if (changed && options.onChange)
+            options.onChange(current);
+        return true;
+    }
+
+    void drag(const Touch& touch) {
+        const float way = touch.position.x - touch.start.x;
+        const int step = way < 0 ? 1 : -1;
+        const bool hasPage = elementAt(pages, current + step) != nullptr;
+        if (touch.phase != Touch::Phase::Ended) {
+            strip.cancelTransitions();
+            strip.setX(restingX() + (hasPage ? way : way / 3));
+        } else if (hasPage && std::abs(way) > options.threshold * width) {
+            if (options.onSwipe)
+                options.onSwipe(step);
+            show(current + step, options.glideTime);
+        } else {
+            settle(options.glideTime);
+        }
+    }
+};
+
+Pager::Pager(const Group& parent, Rect frame, PagerOptions options) {
+    const Group view = parent.group().setClip(frame);
+    ObjectBase::operator=(view);
+    const auto state = std::make_shared<State>(State{std::move(options), frame.width, view.group()});
+    for (int index = 0; index < state->options.pageCount; ++index)
+        state->pages.push_back(state->strip.group().setX(frame.width * static_cast<float>(index)).setClip(frame));
+    view.onDrag(Axis::Horizontal, [state](const Touch& touch) { state->drag(touch); });
+    state_ = state;
+}
+
+Group Pager::page(int index) const {
+    const auto state = state_.lock();
+    const Group* found = state ? elementAt(state->pages, index) : nullptr;
+    return found ? *found : Group();
+}
+
+int Pager::pageCount() const {
+    const auto state = state_.lock();
+    return state ? countOf(state->pages) : 0;
+}
+
+int Pager::current() const {
+    const auto state = state_.lock();
+    return state ? state->current : 0;
+}
+
+bool Pager::turnTo(int index) const {
+    const auto state = state_.lock();
+    return *this && state->show(index, state->options.glideTime);
+}
+
+bool Pager::jumpTo(int index) const {
+    const auto state = state_.lock();
+    return *this && state->show(index, 0ms);
+}
+
+PageDots::PageDots(const Group& parent, int count, Color tint, float maxWidth) {
+    const Group view = parent.group();
+    ObjectBase::operator=(view);
+    const float pitch = std::min(30.F, maxWidth / static_cast<float>(std::max(count, 1)));
+    const Size size{pitch * 0.6F, pitch * 0.6F};
+    for (int index = 0; index < count; ++index) {
+        const float x = pitch * static_cast<float>(2 * index + 1 - count) / 2;
+        open_.push_back(view.image("images/pageBubbleOpen@3x.png").setSize(size).setTint(tint).setX(x));
+        closed_.push_back(view.image("images/pageBubbleClosed@3x.png").setSize(size).setTint(tint).setX(x));
+    }
+    select(0);
+}
+
+void PageDots::select(int index) const {
+    for (std::size_t i = 0; i < open_.size(); ++i) {
+        open_[i].setVisible(std::cmp_not_equal(i, index));
+        closed_[i].setVisible(std::cmp_equal(i, index));
+    }
+}
+
+} // namespace pikora::ui

@@ -1,0 +1,22 @@
+#include "ui/titleBar.h"
+
+namespace pikora::ui {
+
+TitleBar titleBar(const Group& parent, Rect area, TitleBarOptions options) {
+    TitleBar bar{.view = parent.group(), .frame = area.topStrip(titleBarHeight)};
+    bar.body = area.below(bar.frame.bottom());
+    const TextStyle style{
+        .font = font::oswaldMedium, .size = 36, .color = textColorOn(options.ground), .maxWidth = area.width - 200};
+    bar.title = bar.view.text(std::move(options.title), style).at(area.centerX(), bar.leftSlot().y);
+    if (options.onBack)
+        backArrow(bar.view, options.ground, std::move(options.onBack)).at(bar.leftSlot());
+    if (options.onClose)
+        closeCross(bar.view, options.ground, std::move(options.onClose)).at(bar.rightSlot());
+    return bar;
+}
+
+TitleBar titleBar(const Screen& screen, TitleBarOptions options) {
+    return titleBar(screen.view(), screen.visible(), std::move(options));
+}
+
+} // namespace pikora::ui
