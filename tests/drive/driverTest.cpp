@@ -3,6 +3,8 @@
 #include "core/app.h"
 #include "core/applicationData.h"
 #include "core/screen.h"
+#include "drive/monkey.h"
+#include "drive/rig/failure.h"
 #include "drive/rig/mutation.h"
 #include "drive/supervisor.h"
 #include "engine/director.h"
@@ -171,13 +173,45 @@ TEST_F(DriverTest, PlaysAClipAndDrawsAPage) {
     const auto video = VideoView::create(view(), {0, 0, 640, 360}, rig.app().media, "http://host/clip.mp4",
                                          {.onReady = note("ready"), .onEnded = note("ended")});
     video.player()->play();
-    passes({"wait 10199", R"(fault /page reply 200 "<body bgcolor=red>Rules")"});
+    passes({"wait 10199", R"(fault /page reply 200 "<table width='100%' bgcolor='red' cellpadding='50'><tr><td>A")"});
     EXPECT_EQ(heard, Texts{"ready"});
 
     WebView::create(view(), {0, 0, 640, 1140}, rig.app().media, [](WebEvent) {}).load("http://host/page");
     passes({"wait 1", "shot pages/rules.png"});
     EXPECT_EQ(heard, (Texts{"ready", "ended"}));
-    EXPECT_EQ(QImage((folder.path() / "pages/rules.png").c_str()).pixelColor(320, 50), QColor(Qt::red));
+    EXPECT_EQ(QImage((folder.path() / "pages/rules.png").c_str()).pixelColor(320, 100), QColor(Qt::red));
+}
+
+TEST_F(DriverTest, TheMonkeyEndsItsFlowWithTheCheckThatAStuckAppFails) {
+    const auto failedCheck = [this]() -> std::string {
+        std::string last;
+        Monkey monkey(driver, 1, [&](const std::string& line) { last = line; });
+        try {
+            for (int step = 0; step < 200; ++step)
+                monkey.checkNotStuck();
+        } catch (const Failure&) {
+            return last;
+        }
+        return "none";
+    };
+    App& app = rig.app();
+    app.navigation.backFunc = {app, [] {}};
+    EXPECT_EQ(failedCheck(), "refute-blank");
+
+    const Text exit = view().text("Exit", {}).at(320, 500);
+    EXPECT_EQ(failedCheck(), "refute-screen scripts.phone_empty");
+
+    constexpr ScreenId<> nextScene{"scripts.phone_next", Shown::AsScene};
+    app.navigation.add<EmptyScene>(nextScene);
+    exit.onPress([&] {
+        app.navigation.gotoScene(nextScene);
+        view().text("Out", {}).at(320, 500);
+    });
+    EXPECT_EQ(failedCheck(), "none");
+
+    view().every(100ms, [&] { app.dialogs.setActivityIndicator(true); });
+    passes({"wait 100"});
+    EXPECT_EQ(failedCheck(), "refute-busy");
 }
 
 TEST(Supervisor, KeepsTheNotesOfWorkThatCrashes) {

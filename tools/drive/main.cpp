@@ -46,7 +46,7 @@ desktop::Program programFor(DriveOptions& options) {
         .notes = "Each command is answered with a line of JSON. docs/driver.md lists the commands.",
         .ownOptions =
             {
-                {"--now", "EPOCH_SECONDS", "when virtual time starts; default: the real time",
+                {"--now", "SECONDS", "the epoch time at which virtual time starts; default: the real time",
                  takeNumber(options.now, year10000)},
                 {"--shots", "DIR", "the folder that the paths of `shot` start from", takePath(options.shots)},
                 {"--check-art", "", "fail a FLOW or a monkey that asked for a picture which does not exist",

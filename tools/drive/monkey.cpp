@@ -53,7 +53,7 @@ std::string coordinates(Point point) {
 } // namespace
 
 Monkey::Monkey(Driver& driver, std::uint64_t seed, NoteTaker note)
-    : driver_(driver), rig_(driver.rig), random_(seed), note_(std::move(note)) {}
+    : driver_(driver), rig_(driver.rig), random_(seed), note_(std::move(note)), screen_(rig_.frontScreen()) {}
 
 void Monkey::act(const auto&... pieces) {
     const std::string line = concat(pieces...);
@@ -71,11 +71,12 @@ void Monkey::act(const auto&... pieces) {
     if (const std::string front = rig_.frontScreen(); front != screen_) {
         screen_ = front;
         stepsOnScreen_ = 0;
-        reached_.insert(front);
     }
+    if (!screen_.empty())
+        reached_.insert(screen_);
 }
 
-// The compiler may work out the arguments of a call in any order, so no call here draws twice for its arguments.
+// Arguments are worked out in no fixed order, so a call that drew twice for them would not replay everywhere.
 int Monkey::below(std::size_t limit) {
     return static_cast<int>(random_() % limit);
 }
@@ -100,7 +101,6 @@ std::vector<Rect> Monkey::reachable(Kind kind) const {
 }
 
 void Monkey::play(int steps) {
-    act("wait 0");
     for (int done = 0; done < steps; ++done) {
         step();
         if (const int pauseMs = oneOf(pausesMs); pauseMs > 0)

@@ -14,8 +14,10 @@ public:
     /// `note` gets each command before it runs.
     Monkey(Driver& driver, std::uint64_t seed, NoteTaker note);
 
-    /// Throws a Failure when the app is stuck: on an indicator that never ends, a blank screen, or one with no way out.
     void play(int steps);
+    /// Follows every step. Throws a Failure once the app has stayed too long on an activity indicator, on a blank
+    /// screen, or on one with no way out.
+    void checkNotStuck();
     const std::set<std::string>& screensReached() const { return reached_; }
 
 private:
@@ -44,7 +46,6 @@ private:
     void breakRequests();
     void mendRequests();
 
-    void checkNotStuck();
     void letRecover();
     void answerAlerts();
     bool findsWayOut();
