@@ -1,0 +1,25 @@
+#include "core/tilePictures.h"
+
+#include "base/text.h"
+#include "core/packs.h"
+#include "model/lookupTables.h"
+
+#include <algorithm>
+
+namespace pikora {
+
+File TilePictures::contestTileImage(const Contest& contest) const {
+    if (contest.tile.empty()) {
+        if (contest.league == "NFL" && contest.freeForm)
+            return "images/mainNFLTHTile.png";
+        return concat("images/main", contest.league, "Tile@3x.png");
+    }
+    if (contest.friendsOnly)
+        return "images/mainBonusTile@3x.png";
+    if (File packed = contestArt(contest.id, "tile.png"); std::ranges::binary_search(documents_, packed.name))
+        return packed;
+    const auto name = tileFiles(contest.tile);
+    return name ? concat("images/", *name, ".png") : plainTileImage;
+}
+
+} // namespace pikora
