@@ -58,6 +58,8 @@ int run(int argc, char** argv) {
 
     // Nothing here draws with OpenGL, and loading its driver would double the time to the first frame.
     qputenv("QT_XCB_GL_INTEGRATION", "none");
+    // The browser plug-in cannot be loaded later without this, even though it draws on the CPU.
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     int ownArguments = 1;
     const QApplication application(ownArguments, argv);
     QApplication::setApplicationName("pikora");

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QLibrary>
+#include <QLoggingCategory>
 #include <QUrl>
 
 #include <unistd.h>
@@ -27,8 +28,8 @@ Function* entryPoint(const char* plugin, const char* name, const Log& log) {
 
 /// The pages are plain text, so they are drawn on the CPU, which works on every desktop.
 void prepareForBrowser() {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     qputenv("QT_QUICK_BACKEND", "software");
+    QLoggingCategory::setFilterRules("qt.webenginecontext=false");
     // The engine's sandbox refuses to start under root.
     if (!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", ::geteuid() == 0 ? "--disable-gpu --no-sandbox" : "--disable-gpu");
