@@ -99,6 +99,12 @@ PageDots::PageDots(const Group& parent, int count, Color tint, float maxWidth) {
     select(0);
 }
 
+PageDots PageDots::tintSelected(Color tint) const {
+    for (const Image& dot : closed_)
+        dot.setTint(tint);
+    return *this;
+}
+
 void PageDots::select(int index) const {
     for (std::size_t i = 0; i < open_.size(); ++i) {
         open_[i].setVisible(std::cmp_not_equal(i, index));

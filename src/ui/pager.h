@@ -46,6 +46,7 @@ public:
     /// The dots move closer together when there are too many for `maxWidth`.
     PageDots(const Group& parent, int count, Color tint = color::slate, float maxWidth = 400);
 
+    PageDots tintSelected(Color tint) const;
     void select(int index) const;
 
 private:
