@@ -25,6 +25,17 @@ bool hasDisplay() {
                                [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
 }
 
+/// Nothing here draws with OpenGL, and its driver is slow to load. The browser plug-in can only be loaded later if a
+/// shared context was asked for at the start, even one that cannot be made; Qt's complaint about that is dropped.
+void doWithoutOpenGL() {
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (!message.contains("Cannot create platform OpenGL context"))
+            Log()(qFormatLogMessage(type, context, message).toStdString());
+    });
+}
+
 bool prepareDataFolder(std::filesystem::path& folder) {
     if (folder.empty())
         folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
@@ -56,10 +67,7 @@ int run(int argc, char** argv) {
     if (!hasDisplay())
         return EarlyExit{1, "pikora: there is no display to open a window on.\n"}.print();
 
-    // Nothing here draws with OpenGL, and loading its driver would double the time to the first frame.
-    qputenv("QT_XCB_GL_INTEGRATION", "none");
-    // The browser plug-in cannot be loaded later without this, even though it draws on the CPU.
-    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    doWithoutOpenGL();
     int ownArguments = 1;
     const QApplication application(ownArguments, argv);
     QApplication::setApplicationName("pikora");
