@@ -1,0 +1,63 @@
+#include "scripts/onboarding/phonePad.h"
+
+#include "base/text.h"
+
+namespace pikora {
+namespace {
+
+constexpr std::string_view keyRows[] = {"123", "456", "789", " 0 "};
+constexpr float largestKey = 128;
+constexpr Duration flashTime = 5ms;
+
+void flash(const Image& key) {
+    if (key.alpha() < 1)
+        return;
+    const auto settle = [key] { key.animate({.time = flashTime, .alpha = 1, .scale = 1}); };
+    key.animate({.time = flashTime, .alpha = 0.5, .scale = 1.25, .onComplete = settle});
+}
+
+void addKey(const Group& parent, Rect cell, char digit, const std::function<void(char)>& onDigit) {
+    const float diameter = std::min(cell.height - 14, largestKey);
+    const Image key = parent.image(concat("images/login", digit, "@3x.png")).setSize({diameter, diameter});
+    key.at(cell.center()).setTouchSize(cell.size()).onPress([key, digit, onDigit] {
+        flash(key);
+        onDigit(digit);
+    });
+}
+
+} // namespace
+
+void addKeypad(const Group& parent, Rect area, const std::function<void(char)>& onDigit) {
+    Rect row = area.topStrip(area.height / std::size(keyRows));
+    for (const std::string_view digits : keyRows) {
+        for (int column = 0; column < 3; ++column) {
+            if (isDigit(digits[column]))
+                addKey(parent, row.column(column, 3), digits[column], onDigit);
+        }
+        row.y += row.height;
+    }
+}
+
+NumberDisplay::NumberDisplay(const Group& parent, Point center, ui::Action onDelete) {
+    const Group line = parent.group().at(center);
+    const TextStyle style{.font = ui::font::oswald, .size = 66, .color = ui::color::yellow, .align = Align::Left};
+    opening_ = line.text("(", style).at(-236, 0);
+    areaCode_ = line.text("", style).at(-210, 0);
+    closing_ = line.text(")", style).at(-102, 0);
+    localNumber_ = line.text("", style).at(-62, 0);
+    line.roundedRect({-256, 50, 512, 4}, 2, ui::color::yellow);
+    deleteKey_ = ui::iconButton(line, "images/iconDelete@3x.png", 48, ui::color::white, std::move(onDelete)).at(232, 0);
+}
+
+void NumberDisplay::show(const PhoneNumber& number) const {
+    const auto showPart = [](const Text& part, const std::string& typed, const char* placeholder) {
+        part.setText(typed.empty() ? placeholder : typed).setAlpha(typed.empty() ? 0.5F : 1);
+    };
+    showPart(areaCode_, number.areaCode(), "123");
+    showPart(localNumber_, number.localNumber(), "456-7890");
+    opening_.setAlpha(areaCode_.alpha());
+    closing_.setAlpha(areaCode_.alpha());
+    deleteKey_.setVisible(!number.isEmpty());
+}
+
+} // namespace pikora
