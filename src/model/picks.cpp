@@ -89,9 +89,10 @@ StoredAnswers freeFormAnswers(const Contest& contest, const StoredAnswers& edite
         if (part.type == partType::options)
             return {
                 optionPick(edited.empty() ? linked.optionIndex(options) : indexInto(part.options, stored.option()))};
-        if (edited.empty())
-            return {marginPreset(part, linked.teamIndex(countOf(part.selections)), linked.stepIndex(options))};
-        return {marginPreset(part, stored.selection, stored.option())};
+        if (!edited.empty())
+            return {marginPreset(part, stored.selection, stored.option())};
+        const auto cell = linked.stepIndex(options);
+        return {cell ? marginPreset(part, linked.teamIndex(countOf(part.selections)), cell) : marginPick()};
     });
 }
 
