@@ -67,6 +67,7 @@ void Wheel::didUserCompleteProfile() {
             app_.navigation.gotoScene(screens::prizeWheelRewards, {Effect::FromBottom});
         } else if (const auto completed = reply.json()["userProfileCompleted"].boolean(); reply.isOk() && completed) {
             app_.data.userProfileCompleted = *completed;
+            profileStateKnown_ = true;
         }
     };
     app_.api.get("/prizewheel/is-user-profile-completed", HeaderSet::TokenOnly, {app_.api.signIn(), onReply});

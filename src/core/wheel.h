@@ -20,6 +20,8 @@ public:
 
     void getPrizeWheelSeen();
     void didUserCompleteProfile();
+    /// Whether the server has answered that: until then `userProfileCompleted` is false for want of knowing.
+    bool isProfileStateKnown() const { return profileStateKnown_; }
     /// Tells the server that the introduction is done, behind the activity indicator, then leaves the introduction.
     void markOnboardedAsSeen();
 
@@ -33,6 +35,7 @@ private:
     void leaveOnboarding() const;
 
     App& app_;
+    bool profileStateKnown_ = false;
 };
 
 } // namespace pikora

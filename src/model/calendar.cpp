@@ -14,8 +14,9 @@ constexpr int noon = 12;
 
 constexpr std::array<std::string_view, 7> weekdays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                       "Thursday", "Friday", "Saturday"};
-constexpr std::array<std::string_view, 12> months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr std::array<std::string_view, 12> months = {"January",   "February", "March",    "April",
+                                                     "May",       "June",     "July",     "August",
+                                                     "September", "October",  "November", "December"};
 
 std::string_view nameAt(const auto& names, int index) {
     const auto* name = elementAt(names, index);
@@ -67,8 +68,12 @@ std::string_view weekdayAbbreviation(const CalendarDate& date) {
     return weekdayName(date).substr(0, 3);
 }
 
-std::string_view monthAbbreviation(const CalendarDate& date) {
+std::string_view monthName(const CalendarDate& date) {
     return nameAt(months, date.month - 1);
+}
+
+std::string_view monthAbbreviation(const CalendarDate& date) {
+    return monthName(date).substr(0, 3);
 }
 
 std::string clockText(const CalendarDate& date, Midnight midnight) {

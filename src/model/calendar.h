@@ -33,6 +33,8 @@ std::optional<std::int64_t> epochSecondsOf(const CalendarDate& date);
 std::string_view weekdayName(const CalendarDate& date);
 /// "Sun".
 std::string_view weekdayAbbreviation(const CalendarDate& date);
+/// "September".
+std::string_view monthName(const CalendarDate& date);
 /// "Sep".
 std::string_view monthAbbreviation(const CalendarDate& date);
 

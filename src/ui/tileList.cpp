@@ -153,15 +153,20 @@ void runCountdown(const Group& view, const EventLoop& loop, const SharedTile& ti
 } // namespace
 
 TileList::TileList(App& app, const Group& parent, Rect frame, float headroom)
-    : app_(app), pictures_(app.files),
-      view_(ScrollView::create(parent, frame, {.endMargin = tileGap})), nextTop_{frame.width / 2, headroom + margin} {}
+    : app_(app), pictures_(app.files), view_(ScrollView::create(parent, frame, {.endMargin = tileGap})),
+      firstCenter_{frame.width / 2, headroom + margin + tileSize.height / 2} {}
+
+void TileList::clear() {
+    view_.content().clear();
+    pictures_ = TilePictures(app_.files);
+    count_ = 0;
+}
 
 Group TileList::add(ContestTile record, const TileOptions& options) {
     const auto tile = std::make_shared<ContestTile>(std::move(record));
     const Contest& contest = *tile->contest;
-    const Group view = view_.content().group().at(nextTop_ + Point{0, tileSize.height / 2});
-    nextTop_.y += tileSize.height + tileGap;
-    ++count_;
+    const float down = static_cast<float>(count_++) * (tileSize.height + tileGap);
+    const Group view = view_.content().group().at(firstCenter_ + Point{0, down});
 
     const bool freeSpin = options.onFreeSpin && contest.entrySpins > 0;
     if (drawArt(view, pictures_.contestTileImage(contest))) {

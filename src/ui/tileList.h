@@ -47,6 +47,8 @@ public:
 
     /// The tile is centred on its own origin.
     Group add(ContestTile tile, const TileOptions& options);
+    /// Empties the list for new tiles. A finger that is scrolling it keeps its hold.
+    void clear();
     int count() const { return count_; }
     ScrollView view() const { return view_; }
 
@@ -54,7 +56,7 @@ private:
     App& app_;
     TilePictures pictures_;
     ScrollView view_;
-    Point nextTop_;
+    Point firstCenter_;
     int count_ = 0;
 };
 
