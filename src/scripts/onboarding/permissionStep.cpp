@@ -8,7 +8,7 @@ namespace pikora {
 PermissionStepAreas drawPermissionStep(const Screen& screen, PermissionStep step) {
     const Group view = screen.view();
     const Rect whole = screen.visible();
-    const Rect picture = whole.topStrip(whole.height * step.pictureShare);
+    const Rect picture = whole.topStrip(step.pictureHeight);
     const Rect foot = whole.bottomStrip(170);
 
     ui::background(screen);
@@ -17,7 +17,9 @@ PermissionStepAreas drawPermissionStep(const Screen& screen, PermissionStep step
     ui::Column words({whole.centerX(), picture.bottom()});
     words.add(view.text(std::move(step.title), {.font = ui::font::oswald, .size = 50, .color = ui::color::deepBlue}),
               whole.height * 0.035F);
-    words.add(view.text(std::move(step.message), {.color = ui::color::ink, .width = 600, .lineSpacing = 1.1F}), 16);
+    words.add(
+        view.text(std::move(step.message), {.color = ui::color::ink, .width = step.messageWidth, .lineSpacing = 1.1F}),
+        16);
 
     ui::PillButton(view, std::move(step.buttonLabel), std::move(step.onAccept), {.size = {512, 88}, .fontSize = 36})
         .at(foot.at(0.5, 0.28F));

@@ -8,10 +8,10 @@ namespace pikora {
 
 struct PermissionStep {
     std::string picture;
-    /// The share of the screen's height that the picture takes.
-    float pictureShare = 0.5;
+    float pictureHeight = 0;
     std::string title;
     std::string message;
+    float messageWidth = 600;
     std::string buttonLabel;
     ui::Action onAccept;
     /// "Skip" is there only if it has an action.

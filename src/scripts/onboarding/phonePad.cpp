@@ -1,6 +1,7 @@
 #include "scripts/onboarding/phonePad.h"
 
 #include "base/text.h"
+#include "ui/layout.h"
 
 namespace pikora {
 namespace {
@@ -41,10 +42,10 @@ void addKeypad(const Group& parent, Rect area, const std::function<void(char)>& 
 NumberDisplay::NumberDisplay(const Group& parent, Point center, ui::Action onDelete) {
     const Group line = parent.group().at(center);
     const TextStyle style{.font = ui::font::oswald, .size = 66, .color = ui::color::yellow, .align = Align::Left};
-    opening_ = line.text("(", style).at(-236, 0);
-    areaCode_ = line.text("", style).at(-210, 0);
-    closing_ = line.text(")", style).at(-102, 0);
-    localNumber_ = line.text("", style).at(-62, 0);
+    opening_ = line.text("(", style);
+    areaCode_ = line.text("", style);
+    closing_ = line.text(") ", style);
+    localNumber_ = line.text("", style);
     line.roundedRect({-256, 50, 512, 4}, 2, ui::color::yellow);
     deleteKey_ = ui::iconButton(line, "images/iconDelete@3x.png", 48, ui::color::white, std::move(onDelete)).at(232, 0);
 }
@@ -57,6 +58,7 @@ void NumberDisplay::show(const PhoneNumber& number) const {
     showPart(localNumber_, number.localNumber(), "456-7890");
     opening_.setAlpha(areaCode_.alpha());
     closing_.setAlpha(areaCode_.alpha());
+    ui::row({opening_, areaCode_, closing_, localNumber_}, 2, {-236, 0}, Align::Left);
     deleteKey_.setVisible(!number.isEmpty());
 }
 

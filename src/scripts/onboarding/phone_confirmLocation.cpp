@@ -17,7 +17,7 @@ private:
     void create() override {
         const auto areas = drawPermissionStep(
             *this, {.picture = "images/introMap@3x.png",
-                    .pictureShare = 0.57F,
+                    .pictureHeight = visible().height - 450,
                     .title = "ENABLE LOCATION SERVICES",
                     .message = "Before playing we need your location to\n ensure you're in the US and not in a "
                                "restricted\n state (apologies to those in Washington).",

@@ -23,10 +23,11 @@ private:
 
         const auto areas = drawPermissionStep(
             *this, {.picture = "images/introNotification@3x.png",
-                    .pictureShare = 0.33F,
+                    .pictureHeight = std::max(visible().height - 740, 280.F),
                     .title = "ALLOW NOTIFICATIONS",
                     .message = "Never miss an update about new contests and big jackpots.  More importantly though, "
                                "make sure you receive that message about your big win!",
+                    .messageWidth = 520,
                     .buttonLabel = "ALLOW PUSH NOTIFICATIONS",
                     .onAccept = [this] { ask(); },
                     .onSkip = [this] { decline(); }});
