@@ -19,9 +19,10 @@ void fetchStartUpData(Rig& rig) {
     App& app = rig.app();
     if (app.data.userToken && !app.data.userInfoRetrieved) {
         app.account.retrieveUserInfo();
-        app.entries.retrieveUserData({.force = true});
         app.wheel.getUserTokens();
     }
+    if (!app.data.userContestsRetrieved)
+        app.entries.retrieveUserData({.force = true});
     if (app.data.campaigns.empty())
         app.campaigns.retrieveCampaigns();
     rig.settle();
