@@ -30,6 +30,21 @@ std::string showQuestionText(const Contest& contest) {
     return contest.question(std::min(finalQuestion, countOf(contest.questions)) - 1).firstPart().description;
 }
 
+std::string_view confirmationArt(const Contest& contest) {
+    using enum ContestLabel;
+    if (contest.freeForm && contest.label == Brannock)
+        return "entryConfirmBrannock";
+    if (contest.league == "MLB")
+        return contest.freeForm ? "entryConfirmDorvan" : "shareEntryBigDorvan";
+    if (contest.label == Nascar)
+        return "outrightsNASCAR";
+    if (contest.freeForm)
+        return contest.label == NflTnfProgressive ? "TNFFillTheVaultShareOutrights" : "entryConfirmGeneric";
+    if (contest.label == NcaafPick6Progressive)
+        return "fillTheVaultShare";
+    return contest.label == NflPick6Progressive ? "NFLFillTheVaultOutrights" : "tolvarPikoraShare";
+}
+
 std::string picksShareText(ContestLabel label, std::string_view handle, std::string_view link) {
     if (label == ContestLabel::NflPick6Progressive) {
         return concat(

@@ -27,6 +27,9 @@ std::string agreementText(std::string percentText);
 /// The question that a show contest is shared by: its sixth, or the last of a shorter contest.
 std::string showQuestionText(const Contest& contest);
 
+/// The name of the promotional picture on an entry's confirmation, between "images/" and ".png".
+std::string_view confirmationArt(const Contest& contest);
+
 /// The words that go with a share card of picks. `handle` has its at sign.
 std::string picksShareText(ContestLabel label, std::string_view handle, std::string_view link);
 

@@ -12,6 +12,7 @@
 #include "core/params/showPick.h"
 #include "core/params/tokenDrop.h"
 #include "core/params/webView.h"
+#include "core/postEntry.h"
 #include "core/screens.h"
 #include "core/settings.h"
 #include "core/standings.h"
@@ -35,6 +36,20 @@ bool isFreeForm(const Contest& contest) {
 
 bool isRace(const Contest& contest) {
     return contest.label == ContestLabel::Nascar || contest.league == "NASCAR";
+}
+
+template <OddsKind kind>
+bool offers(const Contest& contest) {
+    return contest.oddsInfo && contest.oddsInfo->priorityOrder &&
+           firstOrEmpty(*contest.oddsInfo->priorityOrder) == kind;
+}
+
+bool hasInterstitial(const Contest& contest) {
+    return findIf(contest.campaigns, [](const auto& campaign) { return campaign.type == campaignType::interstitial; });
+}
+
+void chooseOffers(App& app) {
+    app.postEntry.getPostEntryScreen(true);
 }
 
 void fetchExperts(App& app) {
@@ -79,8 +94,14 @@ std::vector<Sample> samples(const App& app) {
         {.screens = {contestBreakdownNASCAR}, .kind = isRace, .progress = Played, .prepare = fetchStandings},
 
         // Offers after an entry.
-        {.screens = {entryConfirmOverlay, postEntryInterstitial, oddsShare, outRightOverlay, postEntryOverlay},
-         .progress = Entered},
+        {.screens = {entryConfirmOverlay}, .progress = Entered, .prepare = chooseOffers},
+        {.screens = {postEntryInterstitial}, .kind = hasInterstitial, .progress = Entered, .prepare = chooseOffers},
+        {.screens = {oddsShare}, .kind = offers<OddsKind::SixPack>, .progress = Entered, .prepare = chooseOffers},
+        {.screens = {outRightOverlay},
+         .kind = offers<OddsKind::Outright>,
+         .progress = Entered,
+         .prepare = chooseOffers},
+        {.screens = {postEntryOverlay}, .kind = offers<OddsKind::Parlay>, .progress = Entered, .prepare = chooseOffers},
         {.screens = {entryConfirmHVOverlay},
          .kind = isShow,
          .progress = Entered,

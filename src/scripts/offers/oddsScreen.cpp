@@ -1,0 +1,58 @@
+#include "scripts/offers/oddsScreen.h"
+
+#include "core/app.h"
+#include "core/images.h"
+#include "core/screens.h"
+#include "platform/phone.h"
+
+namespace pikora {
+
+OddsScreen::Board OddsScreen::buildBoard(FrameOptions options) {
+    options.ground = ui::color::white;
+    options.endMargin = BetSlip::raisedHeight + gutter;
+    const ScrollView list = buildFrame(std::move(options));
+    const Image banner = addBanner(list, 0);
+    return {list.content(), Rect::between(0, banner ? banner.bottom() + 8 : 0, list.width(), list.height())};
+}
+
+void OddsScreen::addBetSlip(Duration collapseTime) {
+    betSlip_.emplace(*this, collapseTime);
+}
+
+void OddsScreen::addBet(const Group& parent, Rect frame, const Bet& bet) {
+    buttons_.emplace_back(parent, frame, bet, [this, index = buttons_.size(), bet] { toggleBet(index, bet); });
+}
+
+void OddsScreen::toggleBet(std::size_t index, const Bet& bet) {
+    if (selected_)
+        buttons_[*selected_].setSelected(false);
+    if (selected_ == index || !bet.price) {
+        selected_.reset();
+        betSlip().collapse();
+        return;
+    }
+    selected_ = index;
+    buttons_[index].setSelected(true);
+    betSlip().raise({.hint = bet.hint, .odds = signedText(bet.price), .returns = [price = *bet.price](int stake) {
+                         return returnsText(stake, price);
+                     }});
+}
+
+Image OddsScreen::clubLogo(const Group& parent, const std::string& clubId, float size) const {
+    const Image logo = parent.image("images/placeholderImage.png").setSize({size, size});
+    if (showsClubLogos(contest().league) && !clubId.empty())
+        app().images.grabEntityImage(logo, {.athleteId = clubId, .type = EntityType::Team}, PictureSize::Thumbnail);
+    return logo;
+}
+
+void OddsScreen::editPicks(Duration delay) const {
+    navigation().gotoScene(contest().freeForm ? screens::lineupSelectMC : screens::lineupSelect,
+                           {.effect = Effect::SlideLeft, .time = 650ms, .delay = delay});
+}
+
+void OddsScreen::show(Phase phase) {
+    if (phase == Phase::Did)
+        app().phone.setStatusBar(StatusBar::DarkTransparent);
+}
+
+} // namespace pikora
