@@ -2,7 +2,7 @@
 
 #include "base/lists.h"
 #include "core/app.h"
-#include "core/applicationData.h"
+#include "core/contests.h"
 #include "drive/rig/failure.h"
 #include "drive/rig/headlessInput.h"
 #include "engine/stage.h"
@@ -201,7 +201,7 @@ void Monkey::resume() {
 }
 
 void Monkey::followLink() {
-    const ContestList contests = rig_.app().data.contestJSON.value_or(ContestList());
+    const auto& contests = rig_.app().contests.listed();
     const std::string target =
         contests.empty() || below(2) == 0 ? oneOf(linkTargets) : "contest/" + oneOf(contests)->id;
     act("link ", inQuotes(concat("pikora://", target, oneOf(linkEndings))));

@@ -4,6 +4,7 @@
 #include "core/app.h"
 #include "core/applicationData.h"
 #include "core/campaigns.h"
+#include "core/contests.h"
 #include "core/entries.h"
 #include "core/navigation.h"
 #include "core/screens.h"
@@ -33,23 +34,16 @@ bool isPassing(ScreenName scene) {
     return scene == screens::loading || scene == screens::splash;
 }
 
-ContestPtr bestContest(const ApplicationData& data, const Sample& sample) {
+ContestPtr bestContest(const App& app, const Sample& sample) {
     const auto fitness = [&](const ContestPtr& contest) {
-        const bool entered = findUserEntry(data.myHistoricalGames, contest->id) != nullptr;
+        const bool entered = app.entries.findUserEntry(contest->id) != nullptr;
         const bool wantsEntry = sample.progress != Progress::NotEntered;
         const bool wantsOpen = sample.progress != Progress::Played;
         return std::tuple(sample.kind(*contest), entered == wantsEntry,
                           (contest->state == ContestState::Open) == wantsOpen);
     };
-    const ContestList contests = data.contestJSON.value_or(ContestList());
+    const auto& contests = app.contests.listed();
     return contests.empty() ? nullptr : std::ranges::max(contests, {}, fitness);
-}
-
-void makeCurrent(ApplicationData& data, const ContestPtr& contest) {
-    const EntrySlip* slip = contest ? findUserEntry(data.myHistoricalGames, contest->id) : nullptr;
-    data.currentContest = contest;
-    data.storedAnswers = slip ? std::optional(entryToStoredAnswers(*slip)) : std::nullopt;
-    data.betSlipID = slip ? std::optional(slip->slipUrlId) : std::nullopt;
 }
 
 } // namespace
@@ -70,8 +64,7 @@ void openScreen(Rig& rig, ScreenName screen, const std::optional<std::string>& c
     fetchStartUpData(rig);
 
     const Sample sample = sampleFor(screen, app);
-    const auto contest = contestId ? findContest(app.data.contestJSON.value_or(ContestList()), *contestId)
-                                   : bestContest(app.data, sample);
+    const auto contest = contestId ? findContest(app.contests.listed(), *contestId) : bestContest(app, sample);
     if (contestId && !contest)
         fail("no such contest: ", *contestId);
 
@@ -81,7 +74,8 @@ void openScreen(Rig& rig, ScreenName screen, const std::optional<std::string>& c
         navigation.removeScene(passing);
         rig.settle();
     }
-    makeCurrent(app.data, contest);
+    if (contest)
+        app.entries.restoreEntry(contest);
     if (sample.prepare)
         sample.prepare(app);
     rig.settle();
