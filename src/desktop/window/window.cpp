@@ -90,6 +90,9 @@ void Window::paintEvent(QPaintEvent* event) {
         painter.fillRect(bar, surround);
     painter.setTransform(canvasToWindow_);
     painter.drawImage(0, 0, canvas_);
+    // pikora-bench times the start by this line.
+    if (!canvasIsBlank_ && !std::exchange(hasShownFrame_, true))
+        Log()("First frame");
 }
 
 void Window::resizeEvent(QResizeEvent*) {

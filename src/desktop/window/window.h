@@ -59,6 +59,7 @@ private:
 
     QImage canvas_;
     bool canvasIsBlank_ = true;
+    bool hasShownFrame_ = false;
     QTransform canvasToWindow_;
     /// Clockwise, from 0 to 3.
     int quarterTurns_ = 0;

@@ -1,0 +1,29 @@
+// What the bench measures. Each function adds the figures of one topic.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pikora::bench {
+
+struct Figure {
+    std::string name;
+    double value = 0;
+    std::string unit = "ms";
+    /// The most that it should be.
+    std::optional<double> budget;
+    /// Where a worst case was met.
+    std::string remark;
+};
+
+using Figures = std::vector<Figure>;
+
+void measureStart(Figures& figures);
+/// Run before all else in the process, whose memory it reads.
+void measureMemory(Figures& figures);
+void measureLobby(Figures& figures);
+void measureBuilds(Figures& figures);
+void measureMotion(Figures& figures);
+
+} // namespace pikora::bench

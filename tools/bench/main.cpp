@@ -1,0 +1,78 @@
+// pikora-bench: measures how fast and how small the game is. Only a release build on an idle machine says much.
+#include "base/json.h"
+#include "base/text.h"
+#include "bench/figures.h"
+#include "drive/rig/failure.h"
+#include "drive/rig/rig.h"
+
+#include <QGuiApplication>
+
+#include <cmath>
+#include <cstdio>
+
+namespace pikora::bench {
+namespace {
+
+struct Topic {
+    std::string_view name;
+    void (*measure)(Figures&);
+};
+
+constexpr Topic topics[] = {
+    {"memory", measureMemory}, {"start", measureStart},   {"lobby", measureLobby},
+    {"builds", measureBuilds}, {"motion", measureMotion},
+};
+
+std::string usage() {
+    std::string text = "Usage: pikora-bench [--json] [TOPIC…]\nPrints measured figures beside their budgets. Topics:";
+    for (const Topic& topic : topics)
+        text += concat(' ', topic.name);
+    return text + '\n';
+}
+
+void printTable(const Figures& figures) {
+    std::printf("%-28s %10s %-6s %8s\n", "figure", "measured", "", "budget");
+    for (const Figure& figure : figures) {
+        const bool over = figure.budget && figure.value > *figure.budget;
+        std::printf("%-28s %10.2f %-6s %8s  %-4s  %s\n", figure.name.c_str(), figure.value, figure.unit.c_str(),
+                    figure.budget ? numberText(*figure.budget).c_str() : "", over ? "OVER" : "", figure.remark.c_str());
+    }
+}
+
+void printJson(const Figures& figures) {
+    Json all = Json::object();
+    for (const Figure& figure : figures)
+        all.set(figure.name, std::round(figure.value * 1000) / 1000);
+    std::puts(all.dump().c_str());
+}
+
+int run(int argc, char** argv) {
+    std::set<std::string_view> words(argv + 1, argv + argc);
+    if (words.erase("--help"))
+        return desktop::EarlyExit{0, usage()}.print();
+    const bool asJson = words.erase("--json");
+    const bool everything = words.empty();
+    std::vector<Topic> chosen;
+    std::ranges::copy_if(topics, std::back_inserter(chosen),
+                         [&](const Topic& it) { return everything || words.erase(it.name); });
+    if (!words.empty())
+        return desktop::EarlyExit{2, concat("pikora-bench: unknown: ", *words.begin(), '\n', usage())}.print();
+
+    const auto qt = drive::startQtWithoutDisplay(argv);
+    Figures figures;
+    try {
+        for (const Topic& topic : chosen)
+            topic.measure(figures);
+    } catch (const drive::Failure& failure) {
+        return desktop::EarlyExit{1, concat("pikora-bench: ", failure.what(), '\n')}.print();
+    }
+    asJson ? printJson(figures) : printTable(figures);
+    return 0;
+}
+
+} // namespace
+} // namespace pikora::bench
+
+int main(int argc, char** argv) {
+    return pikora::bench::run(argc, argv);
+}

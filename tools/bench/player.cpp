@@ -1,0 +1,104 @@
+#include "bench/player.h"
+
+#include "core/app.h"
+#include "drive/rig/failure.h"
+#include "engine/painter/painter.h"
+#include "engine/stage.h"
+
+#include <cmath>
+
+namespace pikora::bench {
+namespace {
+
+constexpr std::int64_t startEpochMs = 1'798'300'000'000;
+
+} // namespace
+
+double timeOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double percentile(Times times, double share) {
+    if (times.empty())
+        drive::fail("nothing was drawn that could be timed");
+    std::ranges::sort(times);
+    return times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1) + 0.5)];
+}
+
+Display smallDisplay() {
+    platform::Device device = *desktop::deviceNamed("android");
+    device.pixelWidth = 640;
+    device.pixelHeight = 1140;
+    return {device, 2.5, 8};
+}
+
+Display largeDisplay() {
+    return {*desktop::deviceNamed("iphone"), 6, 16};
+}
+
+Player::Player(const Display& display)
+    : rig_({.device = display.device, .dataFolder = folder_.path().toStdString(), .token = "demo"}, startEpochMs,
+           Log([](std::string_view) {})),
+      driver_(rig_, {}), canvas_(display.device.pixelWidth, display.device.pixelHeight, QImage::Format_RGB32) {
+    rig_.launch();
+    run("wait 8000");
+    run("expect-screen main");
+    paint();
+}
+
+void Player::run(std::string_view command) {
+    if (const auto error = driver_.run(command)["error"].text())
+        drive::fail(command, ": ", *error);
+}
+
+void Player::visit(std::string_view screen) {
+    run(concat("open ", screen));
+    run("wait 900");
+    paint();
+}
+
+bool Player::paint() {
+    Stage& stage = app().stage;
+    const Rect changed = stage.compose(canvas_.width());
+    if (!changed.empty())
+        rig_.host().painter().paint(stage.frame(), canvas_, changed);
+    return !changed.empty();
+}
+
+Times Player::frames(Duration time) {
+    Times times;
+    for (; time > 0ms; time -= Animator::frameTime)
+        frame(times, [] {});
+    return times;
+}
+
+Times Player::dragFrames(Point from, Point to) {
+    constexpr int steps = 30;
+    Stage& stage = app().stage;
+    Times times;
+    stage.touchDown(from);
+    for (int step = 1; step <= 2 * steps; ++step) {
+        const float way = static_cast<float>(steps - std::abs(steps - step)) / steps;
+        frame(times, [&] { stage.touchMove({std::lerp(from.x, to.x, way), std::lerp(from.y, to.y, way)}); });
+    }
+    rig_.wait(200ms);
+    stage.touchUp(from);
+    rig_.settle();
+    return times;
+}
+
+void Player::frame(Times& times, const std::function<void()>& input) {
+    bool drawn = false;
+    const double time = timeOf([&] {
+        input();
+        app().loop.advanceBy(Animator::frameTime);
+        drawn = paint();
+    });
+    if (drawn)
+        times.push_back(time);
+    rig_.settle();
+}
+
+} // namespace pikora::bench

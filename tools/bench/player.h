@@ -1,0 +1,57 @@
+// A signed-in app on the demo server, with a stopwatch. A frame is all that the event thread does for one: the
+// timers and transitions of 16 ms, laying the frame out, and painting what has changed.
+#pragma once
+
+#include "drive/driver.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace pikora::bench {
+
+/// Milliseconds.
+using Times = std::vector<double>;
+
+double timeOf(const std::function<void()>& work);
+/// `share` is 0.5 for the median.
+double percentile(Times times, double share);
+
+/// A screen to measure on, with what a frame may cost there.
+struct Display {
+    platform::Device device;
+    double medianBudget = 0;
+    double p99Budget = 0;
+};
+Display smallDisplay();
+Display largeDisplay();
+
+class Player {
+public:
+    /// Returns once the lobby shows.
+    explicit Player(const Display& display);
+
+    /// Runs a command of the driver; a Failure if it fails.
+    void run(std::string_view command);
+    /// Opens the screen and lets its entrance pass.
+    void visit(std::string_view screen);
+
+    /// Paints what has changed; false when nothing has.
+    bool paint();
+    /// The cost of each frame of the next `time` that drew something.
+    Times frames(Duration time);
+    /// The same while a finger goes from one point to the other and back.
+    Times dragFrames(Point from, Point to);
+
+    drive::Rig& rig() { return rig_; }
+    App& app() const { return rig_.app(); }
+
+private:
+    void frame(Times& times, const std::function<void()>& input);
+
+    QTemporaryDir folder_;
+    drive::Rig rig_;
+    drive::Driver driver_;
+    QImage canvas_;
+};
+
+} // namespace pikora::bench
