@@ -12,6 +12,8 @@ namespace {
 
 constexpr Rect plateFrame{0, 0, 290, 84};
 constexpr float plateGap = 10;
+/// The share of the show banner's height that lies below its ribbon.
+constexpr float bannerFringe = 0.055F;
 
 Group pickPlate(App& app, const Group& parent, const PickSummary& pick, const std::string& marginCaption) {
     const Group plate = parent.group();
@@ -76,8 +78,10 @@ Group showPickBanner(const Group& parent, Rect frame, const ShowPick& pick) {
         .at(words.center());
     agreementLine(banner, concat(pick.percent, "%"), 30).at(words.at(0.5, 0.76F));
     // Only a contestant of the show has a picture.
-    if (singerNames(pick.singerKey))
-        banner.image(concat("images/", pick.singerKey, "_social_share.png")).setFrame(frame.column(1, 2).inset(12, 0));
+    if (singerNames(pick.singerKey)) {
+        const Rect stand = frame.column(1, 2).inset(12, 0).moved(0, -frame.height * bannerFringe);
+        banner.image(concat("images/", pick.singerKey, "_social_share.png")).setFrame(stand);
+    }
     return banner;
 }
 

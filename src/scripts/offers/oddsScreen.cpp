@@ -10,17 +10,23 @@ namespace pikora {
 OddsScreen::Board OddsScreen::buildBoard(FrameOptions options) {
     options.ground = ui::color::white;
     options.endMargin = BetSlip::raisedHeight + gutter;
-    const ScrollView list = buildFrame(std::move(options));
-    const Image banner = addBanner(list, 0);
-    return {list.content(), Rect::between(0, banner ? banner.bottom() + 8 : 0, list.width(), list.height())};
+    list_ = buildFrame(std::move(options));
+    const Image banner = addBanner(list_);
+    return {list_.content(), Rect::between(0, banner ? banner.bottom() + 8 : 0, list_.width(), list_.height())};
 }
 
 void OddsScreen::addBetSlip(Duration collapseTime) {
     betSlip_.emplace(*this, collapseTime);
 }
 
-void OddsScreen::addBet(const Group& parent, Rect frame, const Bet& bet) {
-    buttons_.emplace_back(parent, frame, bet, [this, index = buttons_.size(), bet] { toggleBet(index, bet); });
+void OddsScreen::addBet(Rect frame, const Bet& bet) {
+    buttons_.emplace_back(list_.content(), frame, bet, [this, index = buttons_.size(), frame, bet] {
+        toggleBet(index, bet);
+        // The rising slip must not cover the price that it is about.
+        const float clearOfSlip = frame.bottom() + gutter + BetSlip::raisedHeight - list_.height();
+        if (selected_ && clearOfSlip > list_.offset())
+            list_.scrollTo(clearOfSlip, 250ms);
+    });
 }
 
 void OddsScreen::toggleBet(std::size_t index, const Bet& bet) {

@@ -26,7 +26,7 @@ protected:
     BetSlip& betSlip() { return *betSlip_; }
 
     /// One of the screen's single bets, of which at most one is on the slip.
-    void addBet(const Group& parent, Rect frame, const Bet& bet);
+    void addBet(Rect frame, const Bet& bet);
     Image clubLogo(const Group& parent, const std::string& clubId, float size) const;
     /// Slides to the pick screen of the contest's kind.
     void editPicks(Duration delay) const;
@@ -36,6 +36,7 @@ protected:
 private:
     void toggleBet(std::size_t index, const Bet& bet);
 
+    ScrollView list_;
     std::optional<BetSlip> betSlip_;
     std::vector<PriceButton> buttons_;
     std::optional<std::size_t> selected_;

@@ -10,6 +10,11 @@
 namespace pikora {
 namespace {
 
+constexpr float leastCardHeight = 628;
+constexpr float mostCardHeight = 880;
+constexpr float posterHeight = 840;
+constexpr float headlineHeight = 120;
+
 class EntryConfirmOverlay final : public PostEntryScreen {
 public:
     using PostEntryScreen::PostEntryScreen;
@@ -18,13 +23,15 @@ private:
     void create() override {
         const ScrollView list =
             buildFrame({.exit = data().previousScreen, .exitEffect = Effect::SlideUp, .onEdit = [this] { goBack(); }});
-        const Rect card{gutter, 0, list.width() - 2 * gutter, 628};
+        const Image banner = addBanner(list, [this] { app().engagement.postEntryEngagementBraze(); });
+        const float room = list.height() - banner.height() - 3 * gutter;
+        const Rect card{gutter, 0, list.width() - 2 * gutter, std::clamp(room, leastCardHeight, mostCardHeight)};
+        banner.setY(card.bottom() + gutter);
+        ui::goldPanel(list.content(), card, ui::cardRadius);
         if (contest().freeForm)
             addPoster(list.content(), card);
         else
             addRecap(list.content(), card);
-        const Image banner =
-            addBanner(list, card.bottom() + gutter, [this] { app().engagement.postEntryEngagementBraze(); });
 
         // The white sheet ends with what it holds, and reaches up far enough to be pulled down.
         const float bottom = (banner ? banner.bottom() : card.bottom()) + gutter;
@@ -38,9 +45,8 @@ private:
     }
 
     void addPoster(const Group& parent, Rect card) const {
-        ui::goldPanel(parent, card, ui::cardRadius);
         parent.image(concat("images/", confirmationArt(contest()), ".png"))
-            .scaleToWidth(std::min(card.width, card.height))
+            .scaleToHeight(std::min(card.height, posterHeight))
             .anchored(anchor::bottom)
             .at(card.centerX(), card.bottom());
     }
@@ -48,9 +54,13 @@ private:
     void addRecap(const Group& parent, Rect card) const {
         const auto picks = summarizePicks(contest(), data().storedAnswers.value_or(StoredAnswers{}),
                                           app().entries.findUserEntry(contest().id));
+        if (card.height >= leastCardHeight + headlineHeight) {
+            const Rect top = card.topStrip(std::max(headlineHeight, card.height - leastCardHeight - 60));
+            parent.image("images/entryConfirmHeadline.png").setFrame(top.moved(0, 20));
+            card = card.below(top.bottom());
+        }
         const Rect plates = Rect::between(card.left() + 20, card.top() + 20, card.left() + 290, card.bottom() - 20);
         const float figureLeft = picks.empty() ? card.left() : plates.right();
-        ui::goldPanel(parent, card, ui::cardRadius);
         ui::cornerFigure(parent, confirmationArt(contest()),
                          Rect::between(figureLeft, plates.top(), card.right() - 4, card.bottom()));
         ui::pickPlates(app(), parent, plates, picks, "win by:");

@@ -61,7 +61,7 @@ private:
         clubLogo(parent, odds.club.id, logoSize).at(clubWidth / 2, row.centerY() - 18);
         parent.text(upperCase(odds.club.name), name).at(clubWidth / 2, row.centerY() + logoSize / 2 + 4);
         for (int index = 0; const Bet& bet : odds.bets)
-            addBet(parent, betColumn(row, index++).inset(5, std::max(14.F, (row.height - 132) / 2)), bet);
+            addBet(betColumn(row, index++).inset(5, std::max(14.F, (row.height - 132) / 2)), bet);
         ui::divider(parent, gutter, row.right() - gutter, row.bottom());
     }
 

@@ -48,7 +48,7 @@ private:
         ui::divider(parent, row.left(), row.right(), row.top());
         clubLogo(parent, price.pkoTeamId, 64).at(row.left() + 32, row.centerY());
         parent.text(price.name, name).at(row.left() + 84, row.centerY());
-        addBet(parent, Rect::around({row.right() - buttonSize.width / 2, row.centerY()}, buttonSize),
+        addBet(Rect::around({row.right() - buttonSize.width / 2, row.centerY()}, buttonSize),
                {.price = price.americanOdds, .hint = " "});
     }
 };

@@ -92,7 +92,7 @@ void PostEntryScreen::addIconBar(const Group& sheet, Rect bar, ui::Action onEdit
     ui::iconButton(sheet, "images/resultsShare@3x.png", 38, ui::color::deepBlue, share).at(tab.column(1, 2).center());
 }
 
-Image PostEntryScreen::addBanner(const ScrollView& list, float top, ui::Action onTap) {
+Image PostEntryScreen::addBanner(const ScrollView& list, ui::Action onTap) {
     const auto& campaign = contest().bannerCampaign;
     if (!campaign || campaign->urlId.empty())
         return {};
@@ -102,7 +102,7 @@ Image PostEntryScreen::addBanner(const ScrollView& list, float top, ui::Action o
         return {};
     }
     banner.setSize(banner.scaleToWidth(list.width() - 2 * gutter).frame().size()).setRadius(16);
-    return banner.anchored(anchor::topLeft).at(gutter, top).onTap([this, onTap, url = campaign->buttonUrl] {
+    return banner.anchored(anchor::topLeft).at(gutter, 0).onTap([this, onTap, url = campaign->buttonUrl] {
         app().analytics.report("bannerAdSelected");
         if (onTap)
             onTap();

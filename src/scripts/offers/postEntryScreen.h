@@ -49,9 +49,9 @@ protected:
 
     /// Builds all that stands around the list, and answers the list.
     ScrollView buildFrame(FrameOptions options);
-    /// The contest's banner from `top` down; a handle to nothing if it has none. `onTap` hears a tap before the
+    /// The contest's banner at the head of the list; a handle to nothing if it has none. `onTap` hears a tap before the
     /// banner's link is followed.
-    Image addBanner(const ScrollView& list, float top, ui::Action onTap = {});
+    Image addBanner(const ScrollView& list, ui::Action onTap = {});
     /// Returns to the screen from which this one was reached.
     void goBack() const;
 
