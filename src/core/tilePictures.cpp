@@ -22,4 +22,15 @@ File TilePictures::contestTileImage(const Contest& contest) const {
     return name ? concat("images/", *name, ".png") : plainTileImage;
 }
 
+File TilePictures::historyTileImage(const Contest& contest) const {
+    if (File packed = contestArt(contest.id, "history.png"); std::ranges::binary_search(documents_, packed.name))
+        return packed;
+    if (contest.tile.empty())
+        return plainHistoryImage;
+    if (contest.friendsOnly)
+        return "images/userContestTileBonus@3x.png";
+    const auto name = historyTileFiles(contest.tile);
+    return concat("images/", name.value_or("userContestTile" + upperCase(contest.league)), "@3x.png");
+}
+
 } // namespace pikora

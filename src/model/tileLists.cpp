@@ -43,6 +43,13 @@ bool isInLobby(const Contest& contest, const Viewer& viewer, bool showEntered, b
     return entered ? showEntered : contest.label != ContestLabel::PrivateContest;
 }
 
+int myEntriesTileCount(const Contest& contest, const Viewer& viewer, const EntryIndex& entries) {
+    if (!isVisibleTo(contest, viewer) || (contest.state != ContestState::Open && !entries.slip(contest.id)))
+        return 0;
+    const int count = entries.count(contest.id);
+    return contest.state == ContestState::Active ? count : std::min(count, 1);
+}
+
 int liveEntryCount(std::span<const ContestPtr> contests, std::span<const UserEntry> entries) {
     const EntryIndex index(entries);
     int count = 0;

@@ -44,6 +44,9 @@ bool isVisibleTo(const Contest& contest, const Viewer& viewer);
 /// `slip` is the user's in this contest, or null.
 bool isInLobby(const Contest& contest, const Viewer& viewer, bool showEntered, bool entered, const EntrySlip* slip);
 
+/// The contest's tiles in My Entries: one for each entry while it is live, else one at most.
+int myEntriesTileCount(const Contest& contest, const Viewer& viewer, const EntryIndex& entries);
+
 /// The number of the user's entries in contests that are under way.
 int liveEntryCount(std::span<const ContestPtr> contests, std::span<const UserEntry> entries);
 

@@ -14,8 +14,8 @@ Tabs::Tabs(const Group& parent, Rect area, TabsOptions options) {
     underline_ = view.rect(bar.column(options.selected, count).bottomStrip(5), color::blue);
     for (const std::string& label : options.labels) {
         const Rect tab = bar.column(countOf(labels_), count);
-        labels_.push_back(
-            view.text(label, {.font = font::oswald, .size = 28, .maxWidth = tab.width - 24}).at(tab.center()));
+        labels_.push_back(view.text(label, {.font = font::oswald, .size = options.fontSize, .maxWidth = tab.width - 24})
+                              .at(tab.center()));
     }
     for (int index = 0; index < count; ++index) {
         view.tapArea(bar.column(index, count)).onTap([tabs = *this, index, onSelect = options.onSelect] {

@@ -11,6 +11,7 @@ struct TabsOptions {
     /// From 0.
     int selected = 0;
     Ground ground = Ground::Light;
+    float fontSize = 28;
     /// Hears every tap on a tab, the chosen one too.
     std::function<void(int)> onSelect;
 };

@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "model/format.h"
 #include "ui/layout.h"
+#include "ui/liveBadge.h"
 #include "ui/style.h"
 
 namespace pikora::ui {
@@ -20,7 +21,6 @@ constexpr float freeSpinSize = 92;
 
 constexpr double longPrize = 1'000'000;
 constexpr Duration prizeFade = 2000ms;
-constexpr Duration glowSwing = 1000ms;
 constexpr const char* lockedLabel = "GAMES STARTING";
 
 using SharedTile = std::shared_ptr<ContestTile>;
@@ -113,18 +113,10 @@ void drawLock(const Group& view) {
     view.image("images/iconContestLock@3x.png").setSize({30, 30}).at(cornerFrame.center());
 }
 
-void swing(const Image& glow) {
-    glow.animate(
-        {.time = glowSwing, .easing = Easing::InOutSine, .alpha = glow.alpha() > 0 ? 0.F : 1.F, .onComplete = [glow] {
-             swing(glow);
-         }});
-}
-
 void drawLiveBadge(const Group& view) {
-    const Group badge = view.group().at(cornerFrame.at(0.6F, 0.5F)).setScale(0.8F);
-    badge.image("images/mainLiveIcon.png");
-    swing(badge.image("images/mainLiveIconGlow.png"));
-    badge.image("images/mainLiveIconText.png");
+    const LiveBadge badge = liveBadge(view);
+    badge.view.at(cornerFrame.at(0.6F, 0.5F)).setScale(0.8F);
+    badge.pulse();
 }
 
 /// Locks the contest on the phone when its time has come, without waiting for the server to say so.

@@ -2,9 +2,9 @@
 
 #include "core/app.h"
 #include "core/applicationData.h"
-#include "core/images.h"
 #include "core/navigation.h"
 #include "core/scores.h"
+#include "scripts/lobby/teamLogo.h"
 #include "ui/style.h"
 
 namespace pikora {
@@ -110,12 +110,7 @@ Group LobbyTicker::drawCard(const SportEvent& game) const {
 }
 
 void LobbyTicker::drawTeam(const Group& card, const SportEvent& game, const SportTeam& team, float left) const {
-    if (game.league != "NCAAF" && game.league != "NCAAB") {
-        const Image logo = card.image("images/placeholderImage.png").setSize({logoSize, logoSize});
-        const Entity entity{.athleteId = team.providerId, .type = EntityType::Team};
-        app_.images.grabRemoteImage(logo.at(left + logoSize / 2, teamsY), team.providerId + "_SC.png",
-                                    app_.images.generateCDNPath(entity, PictureSize::Full, game.league));
-    }
+    teamLogo(app_, card, game, team, "_SC.png").setSize({logoSize, logoSize}).at(left + logoSize / 2, teamsY);
     card.text(upperCase(team.abbr), {.font = ui::font::oswald, .size = 30, .align = Align::Left, .maxWidth = 74})
         .at(left + abbreviationX, teamsY);
 }

@@ -1,0 +1,16 @@
+#include "scripts/lobby/emptyListNotice.h"
+
+#include "ui/style.h"
+
+namespace pikora {
+
+void emptyListNotice(const Group& content, Size list, const File& icon, std::string text) {
+    const Point center{list.width / 2, list.height * 0.36F};
+    content.circle(center, 88, ui::color::band);
+    content.image(icon).setSize({96, 96}).setTint(ui::color::mist).at(center);
+    content.text(std::move(text), {.size = 30, .color = ui::color::slate, .width = list.width - 2 * ui::margin})
+        .anchored(anchor::top)
+        .at(center + Point{0, 120});
+}
+
+} // namespace pikora
