@@ -140,7 +140,7 @@ private:
 
     void createUserGamesArea() const {
         const float height = visible().height;
-        const auto swapForBar = [this, height] {
+        const auto hideUserGamesArea = [this, height] {
             slide(barLayer_, 0);
             slide(panelLayer_, height);
         };
@@ -150,7 +150,7 @@ private:
         };
         panelLayer_.setY(2 * height).clear();
         drawMyGamesPanel(app(), panelLayer_, visible().bottomStrip(height / 2),
-                         {.onClose = swapForBar, .onLeave = makeWay});
+                         {.onClose = hideUserGamesArea, .onLeave = makeWay});
     }
 
     const Group topLayer_ = view().group();

@@ -1,0 +1,80 @@
+#include "core/contestLaunch.h"
+
+#include "core/navigation.h"
+#include "core/packs.h"
+#include "core/tilePictures.h"
+#include "support/testApp.h"
+
+#include <gtest/gtest.h>
+
+namespace pikora::test {
+namespace {
+
+using namespace screens;
+
+TEST(ContestLaunch, EachKindOfContestOpensItsScreen) {
+    struct Case {
+        const char* what;
+        Contest contest;
+        ScreenName opens;
+        LaunchOptions options;
+        bool entered = false;
+    };
+    const Case cases[] = {
+        {"standard", {.league = "VERAR_ORADIVU"}, lineupSelect},
+        {"hybrid", {.hybrid = true}, lineupSelectMC},
+        {"racing", {.league = "NASCAR", .freeForm = true}, lineupSelectMC},
+        {"show", {.label = ContestLabel::HiddenVoice, .hybrid = true}, lineupSelectHV},
+        {"spring league", {.label = ContestLabel::Krga}, lineupSelectMC},
+        {"spring league, My Entries", {.label = ContestLabel::Krga}, lineupSelect, {PickRouting::WithoutKrga}},
+        {"show, plain", {.label = ContestLabel::HiddenVoice, .hybrid = true}, lineupSelect, {PickRouting::Plain}},
+        {"friends only", {.friendsOnly = true, .freeBetContest = true}, friendsPrivateContestOverlay},
+        {"free bet", {.freeBetContest = true}, sportsBookOverlay},
+        {"free bet, no gates", {.freeBetContest = true}, lineupSelect, {.gated = false}},
+        {"entered", {.friendsOnly = true}, results, {}, true},
+        {"locked", {.state = ContestState::Locked}, main, {}, true},
+    };
+    const EntrySlip slip{.slipUrlId = "new"};
+    for (Case c : cases) {
+        SCOPED_TRACE(c.what);
+        TestApp test;
+        test.addBlankScreens(
+            {lineupSelect, lineupSelectMC, lineupSelectHV, results, friendsPrivateContestOverlay, sportsBookOverlay});
+        test.showBlankScene(main);
+        test.data.betSlipID = "old";
+        bool left = false;
+        c.options.onLeave = [&](LaunchTarget) { left = true; };
+        const auto contest = std::make_shared<Contest>(c.contest);
+
+        launchLineupSelect(test.app, makeContestTile(contest, c.entered ? &slip : nullptr), c.options);
+        test.wait(2s);
+
+        const Navigation& navigation = test.app.navigation;
+        const bool overlay = c.opens.shown == Shown::AsOverlay;
+        const bool launched = c.opens != main;
+        EXPECT_EQ((overlay ? navigation.currentOverlay() : navigation.currentScene()).name, c.opens.name);
+        EXPECT_EQ(left, launched && !overlay);
+        EXPECT_EQ(test.logged("contestSelect"), !c.entered);
+        EXPECT_EQ(test.data.currentContest == contest, launched);
+        EXPECT_EQ(test.data.betSlipID.value_or(""), !launched ? "old" : c.entered ? "new" : "");
+    }
+}
+
+TEST(TilePictures, TheFirstRuleThatFitsNamesThePicture) {
+    TestApp test;
+    test.files.write(contestArt("packed", "tile.png"), "picture");
+    const std::pair<Contest, const char*> cases[] = {
+        {{.league = "NFL", .freeForm = true}, "images/mainNFLTHTile.png"},
+        {{.id = "packed", .league = "NBA", .friendsOnly = true}, "images/mainNBATile@3x.png"},
+        {{.id = "packed", .tile = "NFL_BASE", .friendsOnly = true}, "images/mainBonusTile@3x.png"},
+        {{.id = "packed", .tile = "NFL_BASE"}, "packed_tile.png"},
+        {{.tile = "NFL_MILLION"}, "images/mainNFLMillion@3x.png"},
+        {{.tile = "NEW_KEY"}, "images/mainOTHERTile.png"},
+    };
+    const TilePictures pictures(test.files);
+    for (const auto& [contest, name] : cases)
+        EXPECT_EQ(pictures.contestTileImage(contest).name, name);
+}
+
+} // namespace
+} // namespace pikora::test
