@@ -16,12 +16,16 @@ void Standings::retrieveLeaderboardData() {
     app_.api.get("/edge/qna/leaderboard", HeaderSet::StandardWithToken, {app_, onReply});
 }
 
-void Standings::retrieveLiveContestData(const std::string& contestId, Callback<> whenDone) {
+void Standings::retrieveLiveContestData(const std::string& contestId, Callback<> whenDone, Callback<> whenFailed) {
     liveContestId_ = contestId;
-    const auto onReply = [this, contestId, whenDone](const Reply& reply) {
+    const auto onReply = [this, contestId, whenDone, whenFailed](const Reply& reply) {
         const Json record = reply.json();
-        if (record.isNull() || contestId != liveContestId_)
+        if (contestId != liveContestId_)
             return;
+        if (record.isNull()) {
+            whenFailed();
+            return;
+        }
         app_.data.liveContestData = decodeLiveContest(record);
         app_.loop.after(1ms, whenDone);
     };

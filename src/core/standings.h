@@ -14,9 +14,9 @@ public:
     explicit Standings(App& app) : app_(app) {}
 
     void retrieveLeaderboardData();
-    /// `whenDone` runs once the record is stored, and not after a failure. A late reply about another contest
+    /// `whenDone` runs once the record is stored, `whenFailed` if there is none. A late reply about another contest
     /// than the one last asked for is dropped.
-    void retrieveLiveContestData(const std::string& contestId, Callback<> whenDone = {});
+    void retrieveLiveContestData(const std::string& contestId, Callback<> whenDone = {}, Callback<> whenFailed = {});
 
 private:
     App& app_;
