@@ -1,0 +1,135 @@
+// The best players of all time, by winnings and by points, with the user's own standing pinned below them.
+#include "base/lists.h"
+#include "core/analytics.h"
+#include "core/app.h"
+#include "core/applicationData.h"
+#include "engine/scrollView.h"
+#include "model/entryPoints.h"
+#include "model/format.h"
+#include "platform/dialogs.h"
+#include "platform/phone.h"
+#include "ui/backgrounds.h"
+#include "ui/podium.h"
+#include "ui/tabs.h"
+#include "ui/titleBar.h"
+
+#include <ranges>
+
+namespace pikora {
+namespace {
+
+constexpr int listedPlayers = 50;
+
+enum class Board { Winnings, Points };
+
+ui::RankedPerson ranked(ui::Person person, std::int64_t rank, std::int64_t amount, Board board) {
+    const bool money = board == Board::Winnings;
+    return {.person = std::move(person),
+            .rank = leaderboardRankText(rank),
+            .figure = money ? amountText(amount) : comma_value(static_cast<double>(amount)),
+            .money = money};
+}
+
+class LeaderboardOverlay final : public Screen {
+public:
+    using Screen::Screen;
+
+private:
+    void create() override {
+        setBusy(true);
+        const Group page = view().group();
+        page.rect(visible(), ui::color::paper);
+        const Rect body = ui::titleBar(page, visible(), {.title = "LEADERBOARD", .onClose = [this] { goBack(); }}).body;
+        const Group winnings = page.group();
+        const Group points = page.group().setVisible(false);
+        const auto select = [winnings, points](int tab) {
+            winnings.setVisible(tab == 0);
+            points.setVisible(tab == 1);
+        };
+        ui::Tabs(page, body, {.labels = {"WINNINGS", "POINTS"}, .onSelect = select});
+
+        page.setY(1.5F * visible().height).animate({.time = 500ms, .y = 0});
+        after(100ms, [this, winnings, points, frame = body.below(body.top() + ui::Tabs::barHeight)] {
+            createBoard(winnings, frame, Board::Winnings);
+            createBoard(points, frame, Board::Points);
+            setBusy(false);
+        });
+    }
+
+    void createBoard(const Group& parent, Rect frame, Board board) const {
+        const Rect window = frame.above(frame.bottom() - ui::pinnedRowHeight);
+        const auto players = playersOf(board);
+        if (players.empty()) {
+            const TextStyle style{.color = ui::color::slate, .width = 0.8F * frame.width};
+            parent.text("No active users to display on the leaderboard.", style).at(window.center());
+        } else {
+            const Group list = ScrollView::create(parent, window).content();
+            ui::podium(app(), list, {0, 0, frame.width, ui::podiumHeight}, players);
+            Rect next{0, ui::podiumHeight, frame.width, ui::personRowHeight};
+            for (const ui::RankedPerson& player : players | std::views::drop(ui::podiumPlaces)) {
+                ui::personRow(app(), list, next, player);
+                next.y += next.height;
+            }
+        }
+        ui::pinnedRow(app(), parent, frame, userOn(board));
+    }
+
+    std::vector<ui::RankedPerson> playersOf(Board board) const {
+        std::vector<ui::RankedPerson> players;
+        if (const auto& boards = data().leaderboardData) {
+            const bool money = board == Board::Winnings;
+            const Leaderboard& list = money ? boards->winningsLeaderboard : boards->pointsLeaderboard;
+            for (const LeaderboardRow& row : list.allTime | std::views::take(listedPlayers))
+                players.push_back(ranked({row.userName, row.urlId, row.avatarUploaded}, row.rank,
+                                         money ? row.amount : row.points, board));
+        }
+        return players;
+    }
+
+    std::optional<ui::RankedPerson> userOn(Board board) const {
+        const auto& info = data().leaderBoardInfo;
+        if (!info)
+            return std::nullopt;
+        const Standing& standing = (board == Board::Winnings ? info->money : info->points).allTime;
+        ui::RankedPerson user = ranked({.name = data().userName.value_or("")}, standing.rank, standing.amount, board);
+        user.isUser = true;
+        return user;
+    }
+
+    void show(Phase phase) override {
+        if (phase == Phase::Did) {
+            app().phone.setStatusBar(StatusBar::DarkTransparent);
+            navigation().enterScene(screens::main);
+        }
+    }
+
+    void hide(Phase phase) override {
+        if (phase == Phase::Will)
+            app().phone.setStatusBar(StatusBar::LightTransparent);
+    }
+
+    void destroy() override { setBusy(false); }
+
+    /// Never turns off an indicator that another screen has turned on.
+    void setBusy(bool busy) {
+        if (std::exchange(busy_, busy) != busy)
+            app().dialogs.setActivityIndicator(busy);
+    }
+
+    void goBack() const {
+        app().analytics.report("ranksExit");
+        const ScreenName previous = navigation().previousScene();
+        navigation().gotoScene(previous ? previous : screens::main,
+                               {.effect = Effect::CrossFade, .time = 250ms, .delay = 1ms});
+    }
+
+    bool busy_ = false;
+};
+
+} // namespace
+
+void phone_leaderboardOverlay(Navigation& navigation) {
+    navigation.add<LeaderboardOverlay>(screens::leaderboardOverlay);
+}
+
+} // namespace pikora
