@@ -35,6 +35,12 @@ ScreenId<> plainLineupScreen(const Contest& contest) {
     return contest.freeForm || contest.league == "NASCAR" ? screens::lineupSelectMC : screens::lineupSelect;
 }
 
+ScreenId<> prizeOverlayOf(const Contest& contest) {
+    if (contest.sweepstakes)
+        return screens::prizeOverlaySweepstakes;
+    return contest.freeBetContest ? screens::prizeOverlayFreeBet : screens::prizeOverlay;
+}
+
 void launchLineupSelect(App& app, const ContestTile& tile, const LaunchOptions& options) {
     if (!tile.active || !tile.contest || tile.contest->state == ContestState::Locked)
         return;

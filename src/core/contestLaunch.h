@@ -23,6 +23,8 @@ ScreenId<> getLineupScreen(const ContestTile& tile, PickRouting routing = PickRo
 /// The free-form screen for a free-form or a racing contest, else the standard one. The private-contest gate and
 /// the free-bet intro go on by this rule.
 ScreenId<> plainLineupScreen(const Contest& contest);
+/// The overlay that shows the contest's prizes.
+ScreenId<> prizeOverlayOf(const Contest& contest);
 
 enum class LaunchTarget { Results, Picks };
 

@@ -71,13 +71,6 @@ bool hasGameHeader(const Contest& contest) {
     return isSingleGame(contest) && !listsScorePicks(contest);
 }
 
-std::vector<std::string> contestTeamIds(const Contest& contest) {
-    const QuestionEvent& event = contest.question(0).event;
-    if (!event.awayTeamProviderId.empty() && !event.homeTeamProviderId.empty())
-        return {event.awayTeamProviderId, event.homeTeamProviderId};
-    return contest.stats ? contest.stats->teamIds : std::vector<std::string>();
-}
-
 Verdict matchupVerdict(const EntryAnswerPart& part) {
     return verdictOf(selectionMatches(part), rangeMatches(part), part.correctSelectionPoints, part.correctRangePoints);
 }

@@ -17,8 +17,6 @@ ResultCard resultCardFor(const Contest& contest, const EntrySlip& entry, int ind
 bool isSingleGame(const Contest& contest);
 /// Such a contest shows the game's score above its cards, unless it is a race or of the spring league.
 bool hasGameHeader(const Contest& contest);
-/// The away and the home team of the first question, or else the teams of the contest's scores.
-std::vector<std::string> contestTeamIds(const Contest& contest);
 
 /// How a pick of a side and a margin stands. The margin is right only with the right side.
 struct Verdict {

@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "core/app.h"
 #include "core/applicationData.h"
+#include "core/contestLaunch.h"
 #include "core/packs.h"
 #include "engine/stage.h"
 #include "libs/LoadSave.h"
@@ -20,12 +21,6 @@ namespace {
 ContestTheme loadTheme(const App& app, const Contest& contest) {
     const File file = contestArt(contest.id, "config.txt");
     return decodeContestTheme(app.files.exists(file) ? app.tables.loadTable(file.name, file.folder) : std::nullopt);
-}
-
-ScreenName prizeOverlayOf(const Contest& contest) {
-    if (contest.sweepstakes)
-        return screens::prizeOverlaySweepstakes;
-    return contest.freeBetContest ? screens::prizeOverlayFreeBet : screens::prizeOverlay;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/analytics.h"
 #include "core/app.h"
 #include "core/applicationData.h"
+#include "core/contestLaunch.h"
 #include "core/entries.h"
 #include "engine/scrollView.h"
 #include "scripts/results/matchupCard.h"
@@ -12,7 +13,6 @@
 #include "scripts/results/shareEntry.h"
 #include "scripts/results/standingBar.h"
 #include "scripts/results/watchLive.h"
-#include "ui/backgrounds.h"
 
 namespace pikora {
 namespace {
@@ -153,11 +153,7 @@ private:
         leaveFor(data().previousScreen, Effect::FromTop, 350ms);
     }
 
-    void onPrize() override {
-        navigation().showOverlay(contest().sweepstakes      ? screens::prizeOverlaySweepstakes
-                                 : contest().freeBetContest ? screens::prizeOverlayFreeBet
-                                                            : screens::prizeOverlay);
-    }
+    void onPrize() override { navigation().showOverlay(prizeOverlayOf(contest())); }
 
     void edit() {
         const bool freeForm = contest().freeForm || contest().label == ContestLabel::Krga;

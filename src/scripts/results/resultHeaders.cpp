@@ -6,6 +6,7 @@
 #include "core/packs.h"
 #include "model/calendar.h"
 #include "model/format.h"
+#include "model/matchup.h"
 #include "scripts/results/resultPieces.h"
 #include "scripts/results/watchLive.h"
 #include "ui/layout.h"
@@ -47,24 +48,24 @@ void captioned(const Group& parent, Rect frame, const ObjectBase& emblem, std::s
     ui::fitInto(view, frame.inset(0, 12).moved(0, 4));
 }
 
-std::string recordText(const TeamStanding& standing) {
+std::string headerRecordText(const TeamStanding& standing) {
     const std::string record = concat(standing.wins.value_or(0), "-", standing.losses.value_or(0));
     return standing.ties.value_or(0) == 0 ? record : concat(record, " - ", *standing.ties);
 }
 
 void upcomingGameHeader(App& app, const Group& parent, Rect frame, const Contest& contest) {
-    const auto teams = contest.stats ? contestTeamIds(contest) : std::vector<std::string>();
+    const auto teams = contest.stats ? contestTeams(contest) : std::vector<std::string>();
     const float room = teams.empty() ? frame.width - 40 : 190;
     const auto art = ownArt(app, contest);
     const Object emblem = art ? Object(parent.image(*art).setSize({room, 96}))
                               : headline(parent, contest.league == "OTHER" ? contest.displayName : "VS", room);
     captioned(parent, frame, emblem, clockText(localDateOfMs(contest.startTime)));
 
-    for (std::size_t index = 0; index < std::min(teams.size(), teamSides.size()); ++index) {
+    for (std::size_t index = 0; index < teams.size(); ++index) {
         const Point center{frame.centerX() + teamSides.at(index) * 146, frame.centerY() - 12};
         teamLogo(app, parent, teams[index], 88).at(center);
         if (const TeamStanding* standing = contest.standing(teams[index]))
-            parent.text(recordText(*standing), {.size = 22, .color = ui::color::mist, .maxWidth = 120})
+            parent.text(headerRecordText(*standing), {.size = 22, .color = ui::color::mist, .maxWidth = 120})
                 .at(center.x, center.y + 64);
     }
 }
@@ -93,10 +94,10 @@ void contestHeader(App& app, const Group& parent, Rect frame, const Contest& con
 
 void scoreboard(App& app, const Group& parent, Rect frame, const Contest& contest, const EntrySlip& entry) {
     const EntryAnswerPart& game = entry.answer(0).firstPart();
-    auto teams = contestTeamIds(contest);
+    auto teams = contestTeams(contest);
     std::erase_if(teams, [&](const std::string& id) { return !contest.standing(id); });
     const float reach = std::min(frame.width / 2 - 36, 236.F);
-    for (std::size_t index = 0; index < std::min(teams.size(), teamSides.size()); ++index) {
+    for (std::size_t index = 0; index < teams.size(); ++index) {
         const auto x = [&](float distance) { return frame.centerX() + teamSides.at(index) * distance; };
         teamLogo(app, parent, teams[index], reach * 0.37F).at(x(reach), frame.centerY());
         const std::string score = game.statValue(upperCase(contest.standing(teams[index])->abbreviation));
