@@ -55,8 +55,7 @@ ScrollView PostEntryScreen::buildFrame(FrameOptions options) {
         app().analytics.report("viewResultsExit");
         navigation().gotoScene(exit, {.effect = effect, .time = 350ms, .delay = 250ms});
     };
-    // Shown as an overlay, the screen must keep taps from the pick screen that it covers.
-    ui::navyBackground(*this).blockTouches();
+    ui::navyBackground(*this);
     const auto header = ui::titleBar(*this, {.title = options.title, .ground = ui::Ground::Dark, .onClose = leave});
     if (options.title.empty())
         view().image("images/pikoraLogo.png").setSize({228, 60}).at(header.title.position());
