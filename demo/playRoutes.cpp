@@ -124,7 +124,8 @@ Reply userEntries(Call& call) {
     Json entries = Json::array();
     for (const auto& [id, entry] : call.user->entries) {
         const Contest& contest = *call.world.contest(id);
-        entries.push_back({{"contestUrl", id}, {"contestState", contest.state(call.world.now())}});
+        const std::string state = entry.paid ? "HISTORY" : contest.state(call.world.now());
+        entries.push_back({{"contestUrl", id}, {"contestState", state}});
         entries.back()["entries"].push_back(slipJson(call, contest, entry));
     }
     return jsonReply(entries);
