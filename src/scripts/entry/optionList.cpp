@@ -133,7 +133,9 @@ void optionList(App& app, const Group& parent, Rect area, const QuestionPart& qu
     if (count <= 0)
         return;
     const float pitch = std::clamp(area.height / static_cast<float>(count), lowestPitch, tallestPitch);
-    const Group content = pageArea(parent, area, pitch * static_cast<float>(count));
+    // Buttons with a height of their own may stand anywhere on the page, so only a plain stack scrolls.
+    const bool placed = findIf(options.places, [](const OptionPlace& place) { return place.y.has_value(); });
+    const Group content = placed ? parent : pageArea(parent, area, pitch * static_cast<float>(count));
     const auto list = std::make_shared<Rows>(Rows{std::move(options)});
     const Group buttons = content.group();
     list->highlight = content.image(list->options.look.highlight).setAlpha(0);

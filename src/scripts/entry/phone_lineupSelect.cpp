@@ -44,7 +44,7 @@ private:
         const Rect caption = body().topStrip(56 + 32 * air);
         const Rect underCaption = body().below(caption.bottom());
         const float pagesTop = caption.bottom() + (hasExperts() ? ExpertStrip::bandHeight : 0);
-        slider_ = body().bottomStrip(100 + 20 * air);
+        slider_ = body().bottomStrip(100 + 16 * air).moved(0, -10 * air);
         matchup_ = body().below(pagesTop).above(slider_.top() - 56 - 24 * air);
 
         ui::navyPanel(view(), visible().above(pagesTop));
