@@ -79,8 +79,9 @@ public:
         const Rect room = area.inset(ui::margin, 0);
         const float headHeight = plateHeight + gap + (offersTie(question) ? tieSize.height + gap : 0);
         const int rows = (countOf(question.options) + columns - 1) / columns;
+        const float tallestRow = std::max(160.F, room.height / 4);
         const float rowPitch =
-            std::clamp((room.height - headHeight) / static_cast<float>(std::max(rows, 1)), 96.F, 160.F);
+            std::clamp((room.height - headHeight) / static_cast<float>(std::max(rows, 1)), 96.F, tallestRow);
         const Group content = pageArea(parent, area, headHeight + rowPitch * static_cast<float>(rows));
 
         // All is laid out as it stands above the grid; until a team is chosen it lies lower, under the pictures.

@@ -10,8 +10,10 @@
 namespace pikora {
 namespace {
 
-constexpr float tallestPitch = 132;
 constexpr float lowestPitch = 104;
+constexpr float usualPitch = 132;
+/// On a tall screen a button grows with the page, up to this share of it.
+constexpr float largestShare = 0.215F;
 constexpr float gap = 14;
 constexpr int badgeCount = 6;
 constexpr Size checkSize{44, 44};
@@ -132,6 +134,7 @@ void optionList(App& app, const Group& parent, Rect area, const QuestionPart& qu
     const int count = countOf(question.options) - options.firstOption;
     if (count <= 0)
         return;
+    const float tallestPitch = std::max(usualPitch, area.height * largestShare);
     const float pitch = std::clamp(area.height / static_cast<float>(count), lowestPitch, tallestPitch);
     // Buttons with a height of their own may stand anywhere on the page, so only a plain stack scrolls.
     const bool placed = findIf(options.places, [](const OptionPlace& place) { return place.y.has_value(); });
