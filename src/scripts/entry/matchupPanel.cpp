@@ -4,7 +4,6 @@
 #include "base/text.h"
 #include "core/app.h"
 #include "core/images.h"
-#include "engine/stage.h"
 #include "model/hexColor.h"
 #include "model/matchup.h"
 #include "ui/style.h"
@@ -40,7 +39,7 @@ MatchupPanel::MatchupPanel(App& app, const Group& parent, Rect frame, const Cont
             parent.rect(half(selection), {color.withAlpha(0.16F), color.withAlpha(0.8F)}).setAlpha(0.5F);
     }
     if (const File picture(concat("images/contestEnter", lowerCase(contest.sport), "@3x.png"));
-        app.stage.isPicture(picture))
+        app.files.exists(picture))
         parent.image(picture).setFrame(field, Fit::Stretch).onTap(std::move(options.onFieldTap));
     for (const int selection : {0, 1})
         addTeam(app, parent, contest, elementOrEmpty(question.selections, selection), selection);
