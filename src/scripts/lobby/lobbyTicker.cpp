@@ -28,9 +28,13 @@ void fadeIn(const Object& object) {
     object.setAlpha(0).animate({.time = fadeInTime, .easing = Easing::OutCubic, .alpha = 1});
 }
 
-/// The card also rolls out of the way, so that its scores never lie across those of the next.
-void retire(const Group& card, float height) {
+/// Cards roll in and out as they fade, so that the scores of one never lie across those of the next.
+void rollUp(const Group& card, float height) {
     card.animate({.time = rollTime, .easing = Easing::OutCubic, .y = card.y() - height});
+}
+
+void retire(const Group& card, float height) {
+    rollUp(card, height);
     card.animate({.time = fadeOutTime, .alpha = 0, .onComplete = [card] { card.remove(); }});
 }
 
@@ -70,8 +74,12 @@ void LobbyTicker::showNextGame() {
         return;
     }
     place_ = {due->league, due->game + 1};
-    view_.after(cardTime, [this, card = drawCard(feed->sportEvents[due->game])] {
-        retire(card, frame_.height);
+    const bool followsAnother = static_cast<bool>(card_);
+    card_ = drawCard(feed->sportEvents[due->game]);
+    if (followsAnother)
+        rollUp(card_.moveBy(0, frame_.height), frame_.height);
+    view_.after(cardTime, [this] {
+        retire(card_, frame_.height);
         showNextGame();
     });
 }

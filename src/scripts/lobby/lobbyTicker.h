@@ -26,6 +26,7 @@ private:
     App& app_;
     Rect frame_;
     Group view_;
+    Group card_;
     /// Those of the feed that the ticker started with.
     std::vector<std::string> leagues_;
     TickerPlace place_;
