@@ -27,13 +27,21 @@ using SharedTile = std::shared_ptr<ContestTile>;
 
 /// Answers whether the art is the app's own, which leaves the lettering to the tile.
 bool drawArt(const Group& view, const File& file) {
-    view.image("images/mainTileBackground@3x.png").setSize(face.inset(-12).size(), Fit::Stretch).setY(4);
+    // The picture hides all of the plate but its shadow, so only the foot is painted.
+    const Rect plate = face.inset(0, -12).moved(0, 4);
+    view.group()
+        .setClip(plate.bottomStrip(cardRadius))
+        .image("images/mainTileBackground@3x.png")
+        .setFrame(plate, Fit::Stretch);
+    const bool fromPack = file.folder != Folder::Resource;
+    if (fromPack)
+        view.roundedRect(face, cardRadius, color::deepBlue);
     const Image picture = view.image(file).setSize(tileSize, Fit::Cover);
     if (!picture.isLoaded())
         return picture.setFile(plainTileImage);
-    if (file.folder != Folder::Resource)
+    if (fromPack)
         picture.setRadius(cardRadius);
-    return file.folder == Folder::Resource;
+    return !fromPack;
 }
 
 void drawName(const Group& view, const Contest& contest, float left) {

@@ -11,7 +11,8 @@
 namespace pikora {
 
 LobbyList::LobbyList(App& app, const Group& parent, Rect frame, ui::TileAction onLaunch)
-    : app_(app), tiles_(app, parent, frame), onLaunch_(std::move(onLaunch)), showEntered_(app.data.showAllGames) {}
+    : app_(app), ground_(parent.rect(frame, ui::color::navy)), tiles_(app, parent, frame),
+      onLaunch_(std::move(onLaunch)), showEntered_(app.data.showAllGames) {}
 
 void LobbyList::createGameArea() {
     if (app_.navigation.currentScene() != screens::main)
@@ -22,6 +23,7 @@ void LobbyList::createGameArea() {
         if (tiles_.count() == 0)
             showMessage(contests->empty() ? "No current contests." : "All Contests Entered");
     }
+    ground_.setVisible(tiles_.count() > 0);
     if (const ScrollView view = tiles_.view(); view.offset() > view.maxOffset() && !view.isTouched())
         view.scrollTo(view.maxOffset());
 }

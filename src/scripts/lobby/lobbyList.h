@@ -21,6 +21,8 @@ private:
     void showMessage(const char* text) const;
 
     App& app_;
+    /// Little of the stage would show between the tiles, and covering it spares a scrolling frame its shapes.
+    Shape ground_;
     ui::TileList tiles_;
     ui::TileAction onLaunch_;
     bool showEntered_;
