@@ -25,5 +25,6 @@ void measureMemory(Figures& figures);
 void measureLobby(Figures& figures);
 void measureBuilds(Figures& figures);
 void measureMotion(Figures& figures);
+void measureResults(Figures& figures);
 
 } // namespace pikora::bench

@@ -20,7 +20,7 @@ struct Topic {
 
 constexpr Topic topics[] = {
     {"memory", measureMemory}, {"start", measureStart},   {"lobby", measureLobby},
-    {"builds", measureBuilds}, {"motion", measureMotion},
+    {"builds", measureBuilds}, {"motion", measureMotion}, {"results", measureResults},
 };
 
 std::string usage() {
