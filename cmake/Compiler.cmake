@@ -12,6 +12,9 @@ add_compile_options(-fPIC -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-in
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports these inside std::string and std::optional when it optimises.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+else()
+    # A time stamp would keep ccache from sharing the precompiled header.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
 if(PIKORA_SANITIZE)
@@ -23,7 +26,7 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths and no time stamps, so that every checkout shares one cache.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
