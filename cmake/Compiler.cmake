@@ -13,8 +13,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports these inside std::string and std::optional when it optimises.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 else()
-    # A time stamp would keep ccache from sharing the precompiled header.
-    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    # CMake's own way of passing the precompiled header hides its path from ccache, so checkouts would share nothing.
+    # The header holds only system headers, so one that was made in another checkout needs no validation.
+    set(CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH -Xclang -emit-pch -Xclang -fno-pch-timestamp -fpch-instantiate-templates
+        -Xclang -include -Xclang cmake_pch.hxx -x c++-header)
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -fno-validate-pch -include-pch <PCH_FILE>)
 endif()
 
 if(PIKORA_SANITIZE)

@@ -1,9 +1,17 @@
 # One folder, one target.
 
-# The standard headers that nearly every file needs, compiled once.
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
-add_library(pikora_precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
-target_precompile_headers(pikora_precompiled PRIVATE
+# pikora_precompile(<target> <header>...)
+#
+# Compiles the headers once, for other targets to reuse.
+function(pikora_precompile target)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
+    add_library(${target} OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+endfunction()
+
+# The standard headers that nearly every file needs.
+pikora_precompile(pikora_precompiled
     <algorithm> <any> <array> <chrono> <cmath> <filesystem> <functional> <map> <memory> <optional> <set> <span>
     <string> <string_view> <unordered_map> <variant> <vector>)
 
