@@ -85,10 +85,11 @@ void Wheel::markOnboardedAsSeen() {
 
 void Wheel::leaveOnboarding() const {
     Navigation& navigation = app_.navigation;
-    if (app_.data.prizeWheelComesFromLobby)
-        navigation.hideOverlay();
-    else if (navigation.currentScene() == screens::prizeWheelOnboarding)
+    // The flag may be left over from an earlier visit through the lobby, so the scene is asked first.
+    if (navigation.currentScene() == screens::prizeWheelOnboarding)
         navigation.gotoScene(screens::main, {Effect::SlideLeft});
+    else if (app_.data.prizeWheelComesFromLobby)
+        navigation.hideOverlay();
     else if (navigation.currentScene() == screens::prizeWheelUserDetailsOnboarding)
         navigation.gotoScene(screens::prizeWheelRewards, {Effect::SlideLeft});
 }
