@@ -145,14 +145,17 @@ ContestPtr findOpenContest(std::span<const ContestPtr> contests, std::string_vie
     return contest && contest->state == ContestState::Open ? contest : nullptr;
 }
 
+double totalPrizes(const Contest& contest) {
+    // Summed as a double, which no amount or count can overflow.
+    double cents = 0;
+    for (const Payout& tier : contest.criteriaPayouts)
+        cents += static_cast<double>(tier.payoutAmount) * tier.count;
+    return cents / 100;
+}
+
 ContestPrize contestPrize(const Contest& contest) {
-    if (contest.sweepstakes) {
-        // Summed as a double, which no amount or count can overflow.
-        double cents = 0;
-        for (const Payout& tier : contest.criteriaPayouts)
-            cents += static_cast<double>(tier.payoutAmount) * tier.count;
-        return {.prize = cents / 100};
-    }
+    if (contest.sweepstakes)
+        return {.prize = totalPrizes(contest)};
     const auto& ranked = contest.rankedPayouts.payout;
     const double guaranteed = dollars(firstOrEmpty(ranked).payoutAmount);
     if (!contest.criteriaPayouts.empty())

@@ -157,6 +157,8 @@ struct ContestPrize {
     bool operator==(const ContestPrize&) const = default;
 };
 
+/// What all winners of all tiers get together, in dollars.
+double totalPrizes(const Contest& contest);
 ContestPrize contestPrize(const Contest& contest);
 
 } // namespace pikora
