@@ -1,5 +1,6 @@
 #include "model/betting.h"
 
+#include "base/lists.h"
 #include "base/text.h"
 
 #include <cmath>
@@ -44,6 +45,11 @@ std::string returnsText(int stake, double price) {
 
 std::string parlayReturnsText(int stake, double decimal) {
     return fixedText(decimal * stake, 2);
+}
+
+int freeBetFor(int correctCount) {
+    static constexpr std::array freeBets{0, 1, 2, 3, 5, 10, 50};
+    return elementOrEmpty(freeBets, correctCount);
 }
 
 std::string gameStartText(const CalendarDate& start) {

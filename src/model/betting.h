@@ -28,6 +28,9 @@ std::string parlayHint(int legCount);
 std::string returnsText(int stake, double price);
 std::string parlayReturnsText(int stake, double decimal);
 
+/// The dollars that so many right answers win in a free-bet contest.
+int freeBetFor(int correctCount);
+
 /// "SUN 09/5 1:25 pm".
 std::string gameStartText(const CalendarDate& start);
 

@@ -12,7 +12,7 @@ constexpr float dotsHeight = 266;
 
 ModalCard::ModalCard(const Screen& screen, ModalCardOptions options)
     : room_(screen.visible().inset(margin)), view_(screen.view().group()) {
-    dim(screen);
+    dim(screen, options.dimming);
     plate_ = view_.roundedRect({}, cardRadius, color::paper);
     if (options.dotted) {
         const Rect top{-width / 2, 0, width, dotsHeight};

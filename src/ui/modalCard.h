@@ -15,6 +15,8 @@ struct ModalCardOptions {
     Action onClose;
     /// The dotted pattern at the top.
     bool dotted = true;
+    /// How much the scene beneath is darkened.
+    float dimming = 0.8F;
 };
 
 class ModalCard {

@@ -1,0 +1,67 @@
+// Tells a user who holds free bets how to claim them at the sportsbook.
+#include "core/app.h"
+#include "core/links.h"
+#include "core/screens.h"
+#include "core/settings.h"
+#include "ui/modalCard.h"
+
+namespace pikora {
+namespace {
+
+using namespace ui;
+
+class FreeBetOverlay final : public Screen {
+public:
+    using Screen::Screen;
+
+private:
+    void create() override {
+        ModalCard card(*this, {.onClose = [this] { leave(); }, .dimming = 0.85F});
+        card.picture("images/orvelbetPortraitBlue.png", 220);
+        card.heading("Congrats!");
+        card.message("To use your winnings, click ‘claim’ below to\n download our ORVEL Bet Sportsbook app.\n"
+                     " Register with your same phone number to\n get your free bet!");
+        card.button("CLAIM FREE BET",
+                    [this] { app().links.launchXSell(app().settings.xSellSourceIds.freeBet, "OVK_contest"); });
+
+        const Group notice = view().group();
+        notice.insert(card.view());
+        Column({visible().centerX(), card.view().bottom()}).add(finePrint(notice), margin);
+        fitInto(notice, visible().inset(margin));
+    }
+
+    void show(Phase phase) override {
+        if (phase == Phase::Will)
+            navigation().enterScene(std::nullopt);
+    }
+
+    Group finePrint(const Group& parent) const {
+        const TextStyle style{.size = 22, .color = color::mist};
+        const Group print = parent.group();
+        const Text terms = print.text("Free bets will be paid within 48 hours of account\n"
+                                      " creation and expire if not claimed within 7 days.\n"
+                                      " Already registered for ORVEL Bet? Your free bets will\n"
+                                      " be credited within 48 hours. Any issues shoot us",
+                                      style);
+        const std::string& address = app().settings.freeBetSupportEmail;
+        const Text link = textButton(print, address, [this, address] { app().links.openURL("mailto:" + address); },
+                                     {.font = font::proximaBold, .size = style.size});
+        row({print.text(" an email at ", style), link, print.text(".", style)}, 0,
+            {0, terms.bottom() + link.height() / 2});
+        return print;
+    }
+
+    /// The scene beneath is entered afresh, so that it registers its back target again.
+    void leave() const {
+        navigation().gotoScene(navigation().currentScene(),
+                               {.effect = Effect::SlideDown, .time = 350ms, .delay = 250ms});
+    }
+};
+
+} // namespace
+
+void phone_freeBetOverlay(Navigation& navigation) {
+    navigation.add<FreeBetOverlay>(screens::freeBetOverlay);
+}
+
+} // namespace pikora
