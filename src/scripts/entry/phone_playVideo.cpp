@@ -19,7 +19,6 @@ namespace {
 using namespace ui;
 
 constexpr Duration rewindStep = 5000ms;
-constexpr float stripHeight = 112;
 constexpr Color stripColor = Color::black().withAlpha(0.65F);
 
 /// Clockwise; nothing for a phone that lies flat.
@@ -86,6 +85,7 @@ private:
         const Rect screen = Rect::around({}, isSideways() ? Size{visible().height, visible().width} : visible().size());
         controls_.setRotation(angle_).clear();
 
+        const float stripHeight = isSideways() ? screen.height / 8 : 112;
         const Rect top = screen.topStrip(stripHeight);
         controls_.rect(top, stripColor);
         controls_.text(" " + params().title, {.size = 30, .align = Align::Left, .maxWidth = top.width - 140})
@@ -103,7 +103,7 @@ private:
         playButton_ = button(playPicture(), shares[1], [this] { setPaused(!paused_); });
         soundButton_ = button(soundPicture(), shares[2], [this] { toggleSound(); });
         time_ = controls_.text("", {.size = 28, .align = Align::Right})
-                    .at(screen.right() - margin, isSideways() ? bottom.centerY() : wantedVideoSize().height / 2 - 28);
+                    .at(screen.right() - margin, isSideways() ? bottom.centerY() : screen.width * 0.33F);
     }
 
     const char* playPicture() const { return paused_ ? "images/triangle@3x.png" : "images/pauseButton@3x.png"; }

@@ -26,7 +26,7 @@ private:
 
         const Group notice = view().group();
         notice.insert(card.view());
-        Column({visible().centerX(), card.view().bottom()}).add(finePrint(notice), margin);
+        Column({visible().centerX(), card.view().bottom()}).add(finePrint(notice), 16);
         fitInto(notice, visible().inset(margin));
     }
 
@@ -48,6 +48,7 @@ private:
                                      {.font = font::proximaBold, .size = style.size});
         row({print.text(" an email at ", style), link, print.text(".", style)}, 0,
             {0, terms.bottom() + link.height() / 2});
+        print.roundedRect(print.frame().inset(-18), cardRadius, color::navy).toBack();
         return print;
     }
 
