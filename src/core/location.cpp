@@ -19,13 +19,10 @@ constexpr const char* fallbackState = "TX";
 constexpr const char* fallbackCountry = "US";
 
 constexpr int coordinateDecimals = 4;
-/// Android may never report a position, and the location step does not wait longer for one.
+/// A phone may never report a position, and the location step does not wait longer for one.
 constexpr Duration androidFixWait = 2s;
-
-void fetchText(App& app, std::string_view path, std::string& field, const char* fallback) {
-    const auto onReply = [&field, fallback](const Reply& reply) { field = reply.isOk() ? reply.response : fallback; };
-    app.api.get(path, HeaderSet::Standard, {app, onReply});
-}
+/// Elsewhere a refusal is reported too, so there is time for the user to read the system's question.
+constexpr Duration fixWait = 20s;
 
 } // namespace
 
@@ -33,12 +30,26 @@ void Location::retrieveMaxMindLocation() {
     app_.data.maxMindState = "NA";
     app_.data.geocodioState.clear();
     app_.data.geocodioCountry.clear();
-    fetchText(app_, "/state", app_.data.maxMindState, fallbackState);
+    lookUp("/state", app_.data.maxMindState, fallbackState);
 }
 
 void Location::retrieveMaxMindCountry() {
     app_.data.maxMindCountry = "NONE";
-    fetchText(app_, "/country", app_.data.maxMindCountry, fallbackCountry);
+    lookUp("/country", app_.data.maxMindCountry, fallbackCountry);
+}
+
+void Location::repeatUnansweredLookUps() {
+    for (const Callback<>& repeat : std::exchange(unanswered_, {}))
+        repeat();
+}
+
+void Location::lookUp(const char* path, std::string& field, const char* fallback) {
+    const auto onReply = [=, this, &field](const Reply& reply) {
+        field = reply.isOk() ? reply.response : fallback;
+        if (reply.isError)
+            unanswered_.push_back({app_, [=, this, &field] { lookUp(path, field, fallback); }});
+    };
+    app_.api.get(path, HeaderSet::Standard, {app_, onReply});
 }
 
 void Location::acceptLocation() {
@@ -52,8 +63,8 @@ void Location::acceptLocation() {
             tracker.listening.end();
         endLocationStep();
     };
-    if (app_.device.isAndroid())
-        app_.loop.after(androidFixWait, {tracker.awaitingFirstEvent, [this] { endLocationStep(); }});
+    app_.loop.after(app_.device.isAndroid() ? androidFixWait : fixWait,
+                    {tracker.awaitingFirstEvent, [this] { endLocationStep(); }});
     app_.phone.trackLocation({tracker.listening, onEvent});
     app_.account.onboardingCompleted();
 }
@@ -117,7 +128,7 @@ bool Location::checkLocationValidity() const {
 }
 
 bool Location::isUserEligible(const Contest& contest) const {
-    return contest.restricted.empty() || isInAnyState(whereabouts(), contest.restricted);
+    return isEligible(whereabouts(), contest.restricted);
 }
 
 bool Location::checkXSellValidity() const {

@@ -6,6 +6,8 @@
 
 #include <list>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace pikora {
 
@@ -20,6 +22,8 @@ public:
 
     void retrieveMaxMindLocation();
     void retrieveMaxMindCountry();
+    /// Repeats whichever of those two did not reach the server. Its fallback holds meanwhile.
+    void repeatUnansweredLookUps();
     /// Tracks the phone's position until that fails. The first outcome ends the location step, if it is showing.
     void acceptLocation();
 
@@ -41,6 +45,7 @@ private:
         Lifetime awaitingFirstEvent;
     };
 
+    void lookUp(const char* path, std::string& field, const char* fallback);
     void onFix(Position position);
     void reverseGeocode();
     void onGeocoded(const Reply& reply);
@@ -50,6 +55,7 @@ private:
 
     App& app_;
     std::list<Tracker> trackers_;
+    std::vector<Callback<>> unanswered_;
 };
 
 } // namespace pikora

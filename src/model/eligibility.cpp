@@ -37,6 +37,10 @@ bool isInAnyState(const Whereabouts& user, std::span<const std::string> states) 
     return holds(states, user.geocodioState) || holds(states, user.maxMindState);
 }
 
+bool isEligible(const Whereabouts& user, std::span<const std::string> restricted) {
+    return restricted.empty() || isInAnyState(user, restricted);
+}
+
 bool isSportsbookState(std::string_view state) {
     return holds(sportsbookStates, state);
 }

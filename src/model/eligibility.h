@@ -22,6 +22,8 @@ struct Whereabouts {
 bool mayEnterContests(const Whereabouts& user);
 /// Whether either of the user's states is listed.
 bool isInAnyState(const Whereabouts& user, std::span<const std::string> states);
+/// Whether a contest that is `restricted` to these states, or to none, is open to the user.
+bool isEligible(const Whereabouts& user, std::span<const std::string> restricted);
 
 bool isSportsbookState(std::string_view state);
 bool isPokerState(std::string_view state);

@@ -30,7 +30,7 @@ bool isCurrent(const Contest& contest) {
 
 bool isVisibleTo(const Contest& contest, const Viewer& viewer) {
     return isCurrent(contest) && (contest.isPublic || contest.friendsOnly || viewer.viewPrivateContests) &&
-           (contest.restricted.empty() || isInAnyState(viewer.whereabouts, contest.restricted));
+           isEligible(viewer.whereabouts, contest.restricted);
 }
 
 bool isInLobby(const Contest& contest, const Viewer& viewer, bool showEntered, bool entered, const EntrySlip* slip) {

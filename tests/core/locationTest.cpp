@@ -81,5 +81,16 @@ TEST_F(LocationTest, AndroidWaitsTwoSecondsForAFix) {
     EXPECT_EQ(app.navigation.currentScene(), screens::confirmNotification);
 }
 
+TEST(LocationOnIos, TheStepEndsEvenIfThePhoneNeverAnswers) {
+    TestApp test({.device = iphone});
+    test.addBlankScreens({screens::confirmNotification});
+    test.showBlankScene(screens::confirmLocation);
+    test.app.location.acceptLocation();
+    test.wait(10s);
+    EXPECT_EQ(test.app.navigation.currentScene(), screens::confirmLocation);
+    test.wait(11s);
+    EXPECT_EQ(test.app.navigation.currentScene(), screens::confirmNotification);
+}
+
 } // namespace
 } // namespace pikora::test

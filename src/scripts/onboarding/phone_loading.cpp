@@ -5,6 +5,7 @@
 #include "core/config.h"
 #include "core/entries.h"
 #include "core/links.h"
+#include "core/location.h"
 #include "core/screens.h"
 #include "core/settings.h"
 #include "core/wheel.h"
@@ -108,6 +109,8 @@ private:
     }
 
     void askAgain() const {
+        // The lobby's bar and offers are settled by the state that is known when it is built.
+        app().location.repeatUnansweredLookUps();
         askAgainForUserRecords(app());
         if (data().versionNumber == "")
             app().account.retrieveVersionNumber();
