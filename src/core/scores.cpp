@@ -15,8 +15,10 @@ constexpr Duration changeTime = 250ms;
 constexpr Duration oldScoreFade = 500ms;
 constexpr Duration pauseBetweenScores = 250ms;
 
-void showScore(const Text& text, std::optional<int> score) {
-    if (!score || parseNumber(text.text()) == score)
+void showScore(const Text& text, std::optional<int> score, const SportEvent& game) {
+    // A score that was hidden before the start comes into view with it, even if it is still 0.
+    const bool overdue = game.isActive() && text.alpha() == 0;
+    if (!score || (parseNumber(text.text()) == score && !overdue))
         return;
     text.animate({.time = oldScoreFade, .alpha = 0});
     text.after(oldScoreFade + pauseBetweenScores,
@@ -24,11 +26,11 @@ void showScore(const Text& text, std::optional<int> score) {
 }
 
 void refresh(const AwayScore& score, const SportEvent& game) {
-    showScore(score.element, game.awayScore);
+    showScore(score.element, game.awayScore, game);
 }
 
 void refresh(const HomeScore& score, const SportEvent& game) {
-    showScore(score.element, game.homeScore);
+    showScore(score.element, game.homeScore, game);
 }
 
 void refresh(LiveMark& mark, const SportEvent& game) {

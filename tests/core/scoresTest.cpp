@@ -53,6 +53,18 @@ TEST_F(ScoreFeed, FadesOnlyTheScoresThatChanged) {
     EXPECT_EQ(gone.text(), "3");
 }
 
+TEST_F(ScoreFeed, ShowsBothScoresOnceAGameHasStarted) {
+    const Text scoreless = text("0").setAlpha(0);
+    app.scores.registerScoreCenterElement("1", HomeScore{scoreless});
+    start(R"({"id":1,"status":"PRE_GAME","awayScore":0,"homeScore":0})");
+    wait(2s);
+    EXPECT_EQ(scoreless.alpha(), 0);
+
+    offer(R"({"id":1,"status":"ACTIVE","awayScore":7,"homeScore":0})");
+    wait(25s);
+    EXPECT_EQ(scoreless.alpha(), 1);
+}
+
 TEST_F(ScoreFeed, FollowsAGameFromItsStartToItsEnd) {
     const Text status = text("7:05 pm").setY(80), icon = text("LIVE").setAlpha(0);
     app.scores.registerScoreCenterElement("1", GameStatusText{status, 20});

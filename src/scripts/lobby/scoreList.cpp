@@ -41,8 +41,11 @@ Text drawTeam(App& app, const Group& row, Rect line, const SportEvent& game, con
                          .maxWidth = line.right() - scoreWidth - nameLeft})
         .at(nameLeft, line.centerY());
     return row
-        .text(score ? concat(*score) : "",
-              {.font = font::oswaldMedium, .size = 42, .color = color::deepBlue, .align = Align::Right})
+        .text(score ? concat(*score) : "", {.font = font::oswaldMedium,
+                                            .size = 42,
+                                            .color = color::deepBlue,
+                                            .align = Align::Right,
+                                            .maxWidth = scoreWidth})
         .at(line.at(1, 0.5F));
 }
 
