@@ -4,10 +4,15 @@
 
 namespace pikora {
 
-void emptyListNotice(const Group& content, Size list, const File& icon, std::string text) {
+Point emptyListIcon(const Group& content, Size list, const File& icon) {
     const Point center{list.width / 2, list.height * 0.36F};
     content.circle(center, 88, ui::color::band);
     content.image(icon).setSize({96, 96}).setTint(ui::color::mist).at(center);
+    return center;
+}
+
+void emptyListNotice(const Group& content, Size list, const File& icon, std::string text) {
+    const Point center = emptyListIcon(content, list, icon);
     content.text(std::move(text), {.size = 30, .color = ui::color::slate, .width = list.width - 2 * ui::margin})
         .anchored(anchor::top)
         .at(center + Point{0, 120});

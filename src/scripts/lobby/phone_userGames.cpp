@@ -24,6 +24,8 @@ namespace {
 
 enum Tab { Entered, Live, Previous, TabCount };
 
+constexpr const char* emptyIcon = "images/myEntriesEmpty@3x.png";
+
 class UserGames final : public Screen {
 public:
     using Screen::Screen;
@@ -41,6 +43,8 @@ private:
         drawHeader(header);
 
         if (data().myHistoricalGames.empty()) {
+            for (const Tab tab : {Entered, Live})
+                emptyListIcon(lists_[tab].content(), listFrame_.size(), emptyIcon);
             showMessage(Previous, "You have no recent games.");
             return;
         }
@@ -100,7 +104,7 @@ private:
     }
 
     void showMessage(Tab tab, std::string text) const {
-        emptyListNotice(lists_[tab].content(), listFrame_.size(), "images/myEntriesEmpty@3x.png", std::move(text));
+        emptyListNotice(lists_[tab].content(), listFrame_.size(), emptyIcon, std::move(text));
     }
 
     void addHistoryRows() const {
