@@ -11,6 +11,7 @@
 #include "core/navigation.h"
 #include "core/screens.h"
 #include "core/userRecord.h"
+#include "core/wheel.h"
 #include "platform/dialogs.h"
 #include "platform/keychain.h"
 #include "platform/preferences.h"
@@ -69,6 +70,7 @@ void Account::storeSignIn() const {
 void Account::signOut() {
     app_.files.clear(Folder::Documents);
     clearUserInfo();
+    app_.navigation.dropDelayedChanges();
     app_.navigation.gotoScene(screens::primary);
     // Only now is the scene that the user signed out from hidden.
     app_.navigation.removeHiddenScenes();
@@ -89,12 +91,15 @@ void Account::forgetUser() {
 
     ApplicationData& data = app_.data;
     clearUserRecord(data);
+    app_.wheel.forgetUser();
     data.userToken.reset();
     data.userImageIndex = 0;
     data.userEntryJSON.clear();
     data.myHistoricalGames.clear();
     data.friendsInfo = {};
     data.betSlipID.reset();
+    data.storedAnswers.reset();
+    data.liveContestData.reset();
     data.mainInit = false;
     data.userInfoRetrieved = false;
     data.playerImageDownloaded = false;

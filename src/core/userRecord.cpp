@@ -64,17 +64,24 @@ void storeUserRecord(ApplicationData& data, const UserInfo& user) {
 
 void clearUserRecord(ApplicationData& data) {
     data.userUrlId.reset();
+    data.userID.reset();
+    data.userName.reset();
     data.firstName.reset();
     data.lastName.reset();
     data.dateOfBirth.reset();
     data.favoriteLeague.reset();
     data.userInfoTable.reset();
+    data.qnaAccount = false;
+    data.qnaEmail.reset();
+    data.userEmail.clear();
+    data.isPrivate.reset();
 
     data.userBalance = amountText(0);
     data.rawUserBalance = 0;
     data.freeBetBalance = 0;
     data.lastWinnings = 0;
     data.userWin = false;
+    data.ssnRequired = false;
     data.leaderBoardInfo.reset();
 
     data.linkedLumioAccount = false;

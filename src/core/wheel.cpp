@@ -83,6 +83,17 @@ void Wheel::markOnboardedAsSeen() {
     app_.api.post("/prizewheel/mark-onboarded", HeaderSet::TokenOnly, {}, {app_.api.signIn(), onReply});
 }
 
+void Wheel::forgetUser() {
+    ApplicationData& data = app_.data;
+    data.spinTokens = 0;
+    data.expiryDate.reset();
+    data.canSpin = false;
+    data.streak = 0;
+    data.prizeWheelSeen.reset();
+    data.userProfileCompleted = false;
+    profileStateKnown_ = false;
+}
+
 void Wheel::leaveOnboarding() const {
     Navigation& navigation = app_.navigation;
     // The flag may be left over from an earlier visit through the lobby, so the scene is asked first.

@@ -29,6 +29,9 @@ public:
     bool checkUserOnboarded() const;
     void markLocalOnbardingAsSeen() const;
 
+    /// Drops the spins, the streak and the progress of a user who has signed out.
+    void forgetUser();
+
 private:
     /// `store` gets null for any status but 200.
     void fetchFigure(std::string_view path, std::function<void(const Json&)> store);

@@ -116,6 +116,8 @@ TEST_F(AccountTest, SigningOutLeavesNothingOfTheUser) {
     app.wheel.markLocalOnbardingAsSeen();
     data.myHistoricalGames.emplace_back();
     data.friendsInfo.friends.emplace_back();
+    data.spinTokens = 3;
+    data.prizeWheelSeen = data.userProfileCompleted = data.ssnRequired = true;
 
     account.signOut();
     wait();
@@ -123,8 +125,10 @@ TEST_F(AccountTest, SigningOutLeavesNothingOfTheUser) {
     EXPECT_EQ(app.navigation.currentScene(), screens::primary);
     EXPECT_TRUE(data.loggedOut);
     EXPECT_FALSE(account.restoreSignIn());
-    EXPECT_FALSE(app.wheel.checkUserOnboarded());
+    EXPECT_EQ(files.list(Folder::Documents), Lines());
     EXPECT_FALSE(data.leaderBoardInfo || data.userInfoTable || data.dateOfBirth || data.userInfoRetrieved);
+    EXPECT_FALSE(data.userName || data.qnaEmail || data.qnaAccount || data.ssnRequired);
+    EXPECT_FALSE(data.spinTokens || data.prizeWheelSeen || data.userProfileCompleted);
     EXPECT_EQ(data.rawUserBalance, 0);
     EXPECT_EQ(data.freeBetBalance, 0);
     EXPECT_TRUE(data.myHistoricalGames.empty() && data.friendsInfo.friends.empty());
