@@ -58,8 +58,8 @@ Group ModalCard::dollarAmount(std::string amount) {
     return add(figure, 8);
 }
 
-PillButton ModalCard::button(std::string label, Action action) {
-    const auto added = footColumn_.add(PillButton(foot_, std::move(label), std::move(action)), 22);
+PillButton ModalCard::button(std::string label, Action action, PillOptions options) {
+    const auto added = footColumn_.add(PillButton(foot_, std::move(label), std::move(action), options), 22);
     arrange();
     return added;
 }

@@ -34,7 +34,7 @@ public:
     /// A large figure behind a dollar sign.
     Group dollarAmount(std::string amount);
 
-    PillButton button(std::string label, Action action);
+    PillButton button(std::string label, Action action, PillOptions options = {});
     Text textButton(std::string label, Action action);
 
     /// Anything else is made in body() and then added; x = 0 is the card's middle.
