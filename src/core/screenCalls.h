@@ -31,6 +31,8 @@ struct ScreenCalls {
     Signal<> populateFriendsScroller;
     /// The prize wheel returns to its landing view.
     Signal<> backToLogin;
+    /// The account screen shows the avatar that is stored now.
+    Signal<> rebuildAvatar;
     /// The info hub registers its back target again.
     Signal<> viewWillAppear;
 };

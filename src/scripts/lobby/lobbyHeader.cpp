@@ -6,7 +6,9 @@
 #include "core/images.h"
 #include "core/location.h"
 #include "core/navigation.h"
+#include "core/seenBalances.h"
 #include "libs/LoadSave.h"
+#include "model/accountPage.h"
 #include "ui/backgrounds.h"
 
 namespace pikora {
@@ -16,12 +18,7 @@ constexpr float avatarSize = 68;
 constexpr float avatarFrameSize = 76;
 constexpr Size pillSize{140, 60};
 
-constexpr const char* balanceFile = "balanceChanges.txt";
 constexpr Duration balanceRetryDelay = 5000ms;
-
-double amountOf(std::string_view text) {
-    return parseNumber(replaced(text, ",", "")).value_or(0);
-}
 
 } // namespace
 
@@ -76,9 +73,9 @@ void LobbyHeader::launchModal() const {
 }
 
 void LobbyHeader::checkUserBalances() const {
-    const auto seen = app_.tables.loadTable(balanceFile, Folder::Documents);
+    const auto seen = app_.tables.loadTable(seenBalancesFile, Folder::Documents);
     if (!seen) {
-        app_.tables.saveTable(Json::object({{"freeBet", 0}, {"cash", 0}}), balanceFile, Folder::Documents);
+        app_.tables.saveTable(Json::object({{"freeBet", 0}, {"cash", 0}}), seenBalancesFile, Folder::Documents);
         balanceDot_.after(balanceRetryDelay, [this] { checkUserBalances(); });
         return;
     }
@@ -90,8 +87,8 @@ void LobbyHeader::checkUserBalances() const {
     const ApplicationData& data = app_.data;
     app_.log("- FreeBet Previous: ", *freeBet, " New: ", data.freeBetBalance);
     app_.log("- Cash Previous: ", *cash, " New: ", data.userBalance);
-    balanceDot_.setVisible(amountOf(*freeBet) < static_cast<double>(data.freeBetBalance) ||
-                           amountOf(*cash) < amountOf(data.userBalance));
+    balanceDot_.setVisible(displayedAmount(*freeBet) < static_cast<double>(data.freeBetBalance) ||
+                           displayedAmount(*cash) < displayedAmount(data.userBalance));
 }
 
 } // namespace pikora
