@@ -1,8 +1,8 @@
 // The first screen of a signed-in user: waits for what the lobby needs, and stops an app that is too old.
 #include "core/account.h"
 #include "core/app.h"
+#include "core/appVersion.h"
 #include "core/applicationData.h"
-#include "core/config.h"
 #include "core/entries.h"
 #include "core/links.h"
 #include "core/location.h"
@@ -25,10 +25,8 @@ constexpr Duration checkPeriod = 50ms;
 constexpr Duration lingerTime = 2500ms;
 constexpr float imageAspect = 1068.F / 1389;
 
-std::string appVersion(const App& app) {
-    if (app.device.isSimulator)
-        return "2.0";
-    return app.device.isIos() && app.qrxlibrary ? app.qrxlibrary->getVersion() : std::string(config::version());
+std::string versionToCheck(const App& app) {
+    return app.device.isSimulator ? "2.0" : appVersion(app);
 }
 
 class Loading final : public OnboardingScreen {
@@ -94,7 +92,7 @@ private:
         }
 
         wait_.renew();
-        if (isVersionTooOld(appVersion(app()), *leastVersion))
+        if (isVersionTooOld(versionToCheck(app()), *leastVersion))
             return demandUpdate();
         const bool introduced = data().prizeWheelSeen == true || app().wheel.checkUserOnboarded();
         const ScreenName next = introduced ? screens::main : screens::prizeWheelOnboarding;
