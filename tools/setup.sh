@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     # Building and checking
-    g++ cmake ninja-build ccache mold pkg-config clang-format ca-certificates
+    g++ cmake ninja-build ccache mold pkg-config clang-format ca-certificates openssl
     # The window, its text, sound, video, web view and credentials
     qt6-base-dev qt6-qpa-plugins libgl-dev libxcb-cursor0 libxkbcommon-x11-0 xdg-utils
     fontconfig fonts-dejavu-core fonts-noto-color-emoji

@@ -3,6 +3,9 @@
 #include "base/text.h"
 #include "desktop/qtTest.h"
 
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -21,18 +24,20 @@ std::string redirectTo(const std::string& location, int status = 302) {
 /// Answers each path with the given bytes, and keeps silent on any other.
 class RawServer {
 public:
-    RawServer() {
-        server_.listen(QHostAddress::LocalHost);
-        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-            QTcpSocket* socket = server_.nextPendingConnection();
+    explicit RawServer(std::unique_ptr<QTcpServer> listener = std::make_unique<QTcpServer>())
+        : server_(std::move(listener)) {
+        server_->listen(QHostAddress::LocalHost);
+        QObject::connect(server_.get(), &QTcpServer::pendingConnectionAvailable, [this] {
+            QTcpSocket* socket = server_->nextPendingConnection();
             QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { serve(*socket); });
         });
     }
 
-    std::string url(const std::string& path) const { return concat("http://127.0.0.1:", server_.serverPort(), path); }
+    std::string url(const std::string& path) const { return concat("http://127.0.0.1:", server_->serverPort(), path); }
 
     std::map<std::string, std::string> answers;
     std::map<std::string, std::string> received;
+    int requestCount = 0;
 
 private:
     void serve(QTcpSocket& socket) {
@@ -41,13 +46,14 @@ private:
             return;
         const std::string path = split(request, ' ').at(1);
         received[path] = request;
+        ++requestCount;
         if (answers.contains(path)) {
             socket.write(QByteArray::fromStdString(answers[path]));
             socket.disconnectFromHost();
         }
     }
 
-    QTcpServer server_;
+    std::unique_ptr<QTcpServer> server_;
 };
 
 class HttpClientTest : public test::QtTest {
@@ -119,6 +125,41 @@ TEST_F(HttpClientTest, EndsABadExchangeAsANetworkError) {
     for (const auto& [path, answer] : server.answers)
         EXPECT_TRUE(fetch({server.url(path)}).isError) << path;
     EXPECT_TRUE(fetch({server.url("/silent")}, {.silence = 50ms}).isError);
+}
+
+TEST_F(HttpClientTest, NeverRepeatsAPostWhoseConnectionDropped) {
+    server.answers["/dropped"] = "";
+    EXPECT_TRUE(fetch({server.url("/dropped"), "POST", token, "{}"}).isError);
+    EXPECT_EQ(server.requestCount, 1);
+}
+
+TEST_F(HttpClientTest, TalksOnlyToAServerWithATrustedCertificateForItsName) {
+    const QString key = (folder.path() / "key.pem").c_str();
+    const QString certificate = (folder.path() / "certificate.pem").c_str();
+    ASSERT_EQ(QProcess::execute("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=localhost",
+                                            "-keyout", key, "-out", certificate}),
+              0);
+    const QSslConfiguration usual = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration identity = usual;
+    identity.setLocalCertificateChain(QSslCertificate::fromPath(certificate));
+    identity.setPrivateKey({QByteArray::fromStdString(*platform::readWhole(key.toStdString())), QSsl::Rsa});
+    identity.setPeerVerifyMode(QSslSocket::VerifyNone);
+    auto listener = std::make_unique<QSslServer>();
+    listener->setSslConfiguration(identity);
+    RawServer secure(std::move(listener));
+    secure.answers["/a"] = response(200, "answer");
+    const std::string byAddress = replaced(secure.url("/a"), "http:", "https:");
+    const std::string byName = replaced(byAddress, "127.0.0.1", "localhost");
+
+    EXPECT_TRUE(fetch({byName}).isError);
+
+    QSslConfiguration trusting = usual;
+    trusting.addCaCertificates(certificate);
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    EXPECT_TRUE(fetch({byAddress}).isError);
+    EXPECT_EQ(secure.requestCount, 0);
+    EXPECT_EQ(fetch({byName}).response, "answer");
+    QSslConfiguration::setDefaultConfiguration(usual);
 }
 
 TEST_F(HttpClientTest, ADownloadReplacesItsFileOnlyWhenWholeAndSuccessful) {

@@ -61,6 +61,42 @@ bool isBroken(const QNetworkReply& reply) {
            (error != QNetworkReply::NoError && error <= QNetworkReply::UnknownProxyError);
 }
 
+/// A body that cannot be rewound. When a connection drops before the reply, Qt sends the request again if it can, and
+/// a second POST could be a second entry, spin or cash-out.
+class SingleUseBody final : public QIODevice {
+public:
+    SingleUseBody(QByteArray content, QObject* parent) : QIODevice(parent), content_(std::move(content)) {
+        open(ReadOnly);
+    }
+
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    qint64 bytesAvailable() const override { return content_.size() - taken_ + QIODevice::bytesAvailable(); }
+
+private:
+    qint64 readData(char* data, qint64 room) override {
+        const qint64 count = std::min(room, content_.size() - taken_);
+        std::copy_n(content_.constData() + taken_, count, data);
+        taken_ += count;
+        return count == 0 && room > 0 ? -1 : count;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+    const QByteArray content_;
+    qint64 taken_ = 0;
+};
+
+/// With no second try, a POST cannot risk a kept connection that the server is just closing: it gets a new one.
+QNetworkReply* postOnce(QNetworkAccessManager& shared, QNetworkRequest head, const QByteArray& body) {
+    auto* own = new QNetworkAccessManager(&shared);
+    own->setProxy(shared.proxy());
+    head.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    head.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    QNetworkReply* reply = own->post(head, new SingleUseBody(body, own));
+    QObject::connect(reply, &QNetworkReply::finished, own, &QObject::deleteLater);
+    return reply;
+}
+
 QNetworkReply* dispatch(QNetworkAccessManager& manager, const QNetworkRequest& head, const Request& request) {
     const auto body = QByteArray::fromStdString(request.body);
     if (request.method == "GET")
@@ -68,7 +104,7 @@ QNetworkReply* dispatch(QNetworkAccessManager& manager, const QNetworkRequest& h
     if (request.method == "HEAD")
         return manager.head(head);
     if (request.method == "POST")
-        return manager.post(head, body);
+        return postOnce(manager, head, body);
     if (request.method == "PUT")
         return manager.put(head, body);
     return manager.sendCustomRequest(head, QByteArray::fromStdString(request.method), body);
