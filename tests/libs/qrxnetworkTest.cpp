@@ -49,5 +49,20 @@ TEST_F(QrxNetworkTest, AndroidAndTheSimulatorPassARequestOnUnchanged) {
     EXPECT_TRUE(lines.empty());
 }
 
+TEST_F(QrxNetworkTest, MovesFilesBothWays) {
+    QrxNetwork network = on(iphone);
+    const File kept("pack.zip", Folder::Documents);
+    plugIn.answer("/pack", "content");
+    EXPECT_FALSE(network.upload({.url = "http://a/store"}, {}, kept));
+
+    network.download({.url = "http://a/pack"}, {}, {"pack.zip", Folder::Resource});
+    loop.settle();
+    EXPECT_TRUE(network.upload({.url = "http://a/store", .headers = {{"content-type", "a/b"}}}, {}, kept, "c/d"));
+
+    ASSERT_EQ(methodsOf(plugIn), (Lines{"GET", "POST"}));
+    EXPECT_EQ(plugIn.sent()[1].body, "content");
+    EXPECT_EQ(plugIn.sent()[1].headers, (Headers{{"Content-Type", "c/d"}}));
+}
+
 } // namespace
 } // namespace pikora::test
