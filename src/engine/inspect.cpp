@@ -19,8 +19,12 @@ void look(Node& node, const Transform& parentToStage, Rect window, std::vector<S
         seen.push_back({kind, std::move(label), frame, node.handle<Object>()});
     };
 
-    if (const auto text = node.behaviour ? node.behaviour->fieldText() : std::nullopt)
-        return see(Sighting::Kind::Field, *text);
+    if (const auto text = node.behaviour ? node.behaviour->fieldText() : std::nullopt) {
+        see(Sighting::Kind::Field, *text);
+        // An empty field shows its placeholder, which is a text like any other.
+        if (!text->empty())
+            return;
+    }
     if (const TouchHandlers* handlers = node.handlers.get(); handlers && handlers->enabled) {
         if (handlers->tap || handlers->touch)
             see(Sighting::Kind::Control);

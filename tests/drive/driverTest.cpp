@@ -106,12 +106,12 @@ TEST_F(DriverTest, AnAlertsButtonGoesBeforeItsTitleAndTheScreen) {
     EXPECT_EQ(heard, (Texts{"1", "screen"}));
 }
 
-TEST_F(DriverTest, ATapDuringAnEffectFails) {
+TEST_F(DriverTest, AnEffectTakesATapAsItWouldAFingers) {
     rig.app().navigation.showOverlay(emptyScene, {.effect = Effect::Fade, .time = 500ms});
     addButton(view(), "OK", {320, 500}, "ok");
-    passes({"wait 499"});
-    fails({"tap OK"});
-    passes({"wait 1000", "tap OK"});
+    passes({"wait 499", "tap OK"});
+    EXPECT_TRUE(heard.empty());
+    passes({"wait 1", "tap OK"});
     EXPECT_EQ(heard, Texts{"ok"});
 }
 
@@ -122,6 +122,11 @@ TEST_F(DriverTest, TypesACharacterAtATime) {
     });
     passes({"field 1", "type \"Zoë\"", "backspace", "enter", "expect-field 1 Zo"});
     EXPECT_EQ(heard, (Texts{"Z", "Zo", "Zoë", "Zo", "Zo"}));
+}
+
+TEST_F(DriverTest, APlaceholderIsATextUntilSomethingIsTyped) {
+    TextField::create(view(), {0, 100, 600, 80}, {.placeholder = "Email"});
+    passes({"tap Email", "type a", "refute Email", "expect-field 1 a"});
 }
 
 TEST_F(DriverTest, RepliesKeepTheirOrderUnlessDelayed) {

@@ -2,6 +2,8 @@
 #include "drive/driver.h"
 
 #include "base/lists.h"
+#include "base/log.h"
+#include "core/app.h"
 #include "drive/opening.h"
 #include "drive/rig/failure.h"
 #include "drive/rig/headlessInput.h"
@@ -34,13 +36,17 @@ Sighting nth(const std::vector<Sighting>& matches, std::size_t index, const std:
 
 void tapInApp(Rig& rig, const Sighting& target) {
     if (rig.isChanging())
-        fail("a screen change is still running and takes every touch: wait for it first");
+        rig.app().log("pikora-drive: the screen change that is still running takes the tap on ", target.label);
     target.object.scrollIntoView();
     rig.settle();
-    const Point center = target.object.frameOnStage().center();
-    if (!target.object || !rig.host().stage().visible().contains(center))
-        fail("the centre of ", inQuotes(target.label), " is off the screen");
-    rig.tap(center);
+
+    // Of a target whose centre is beyond the edge, a finger takes the part that shows.
+    const Rect screen = rig.host().stage().visible();
+    const Rect frame = target.object.frameOnStage();
+    const Rect reachable = screen.contains(frame.center()) ? frame : frame.intersected(screen);
+    if (reachable.empty())
+        fail(inQuotes(target.label), " is off the screen");
+    rig.tap(reachable.center());
 }
 
 void tapText(Driver& driver, const Arguments& arguments) {

@@ -18,6 +18,41 @@ std::shared_ptr<Bitmap> filledBitmap(int width, int height, std::uint32_t color)
         Bitmap{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height, color)});
 }
 
+QImage canvasOn(Bitmap& bitmap) {
+    return {reinterpret_cast<uchar*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
+            QImage::Format_ARGB32_Premultiplied};
+}
+
+/// A floodlit playing field, seen from the stands.
+std::shared_ptr<Bitmap> pictureOfClip() {
+    constexpr int width = 960;
+    constexpr int height = 540;
+    constexpr int horizon = 230;
+    constexpr int stripes = 16;
+    auto bitmap = filledBitmap(width, height, 0xFF000000);
+    QImage canvas = canvasOn(*bitmap);
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    QLinearGradient night(0, 0, 0, horizon);
+    night.setStops({{0, QColor(0x001933)}, {1, QColor(0x1B4F86)}});
+    painter.fillRect(canvas.rect(), night);
+    for (const int x : {width / 6, width / 2, width * 5 / 6}) {
+        QRadialGradient lamp(x, 70, 130);
+        lamp.setStops({{0.08, Qt::white}, {0.16, QColor(255, 255, 255, 90)}, {1, QColor(255, 255, 255, 0)}});
+        painter.fillRect(canvas.rect(), lamp);
+    }
+
+    painter.setPen(QPen(QColor(255, 255, 255, 200), 3));
+    const auto farEnd = [](int line) { return QPoint(width * line / stripes, horizon); };
+    const auto nearEnd = [](int line) { return QPoint(3 * width * line / stripes - width, height + 2); };
+    for (int line = 0; line < stripes; ++line) {
+        painter.setBrush(QColor(line % 2 == 0 ? 0x23853F : 0x2C9A4B));
+        painter.drawPolygon(QPolygon({farEnd(line), farEnd(line + 1), nearEnd(line + 1), nearEnd(line)}));
+    }
+    return bitmap;
+}
+
 class Clip final : public platform::VideoPlayer {
 public:
     Clip(EventLoop& loop, Listeners listeners, bool fails, Duration delay)
@@ -38,10 +73,9 @@ private:
     void reportError() { Callback(listeners_.onError)("The clip could not be loaded"); }
 
     void becomeReady() {
-        constexpr std::uint32_t grey = 0xFF46505A;
         ready_ = true;
         runFrom(position_, playing_);
-        listeners_.onFrame(filledBitmap(160, 90, grey));
+        listeners_.onFrame(pictureOfClip());
         Callback(listeners_.onReady)();
     }
 
@@ -80,8 +114,7 @@ std::shared_ptr<Bitmap> pictureOfPage(const std::string& html, Size size) {
     document.setHtml(QString::fromStdString(html));
     document.setTextWidth(size.width / zoom);
 
-    QImage canvas(reinterpret_cast<uchar*>(bitmap->pixels.data()), bitmap->width, bitmap->height,
-                  QImage::Format_ARGB32_Premultiplied);
+    QImage canvas = canvasOn(*bitmap);
     QPainter painter(&canvas);
     painter.scale(zoom, zoom);
     document.drawContents(&painter);

@@ -1,6 +1,6 @@
 // Media without a window or a sound device, on virtual time.
 //
-// A clip is not fetched: it is a grey picture that plays for ten seconds, unless a fault makes its address fail.
+// A clip is not fetched: it is a drawn still that plays for ten seconds, unless a fault makes its address fail.
 // A web page is fetched, and shown as far as Qt's rich text understands it.
 #pragma once
 
