@@ -65,7 +65,11 @@ void Images::onDownloaded(const File& file, const Reply& reply) {
 }
 
 void Images::grabEntityImage(const Image& image, const Entity& entity, PictureSize size, std::string_view league) {
-    const std::string fileName = replaced(entityPath(entity, size, league), "/", "_");
+    // The content host's own name tells the sizes and sides apart. All thumbnails but a driver's are named alike.
+    const bool isThumbnail = size == PictureSize::Thumbnail && entity.type != EntityType::RacecarDriver;
+    const std::string fileName = isThumbnail || entity.type == EntityType::Racecar
+                                     ? urlEncode(entity.athleteId) + "-100x100.png"
+                                     : split(entityPath(entity, size, league), '/').back();
     grabRemoteImage(image, fileName, entity.athleteId.empty() ? "" : generateCDNPath(entity, size, league));
 }
 
