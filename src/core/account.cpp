@@ -19,7 +19,6 @@
 namespace pikora {
 namespace {
 
-constexpr const char* tokenKey = "userToken";
 constexpr const char* imageIndexKey = "userImageIndex";
 constexpr const char* scrollKey = "userScroll";
 

@@ -11,6 +11,9 @@ struct Reply;
 
 class Account {
 public:
+    /// The name of the token in the keychain.
+    static constexpr const char* tokenKey = "userToken";
+
     explicit Account(App& app) : app_(app) {}
 
     /// Takes up the sign-in of an earlier run, with its avatar index and scroll setting. False when there is none.

@@ -4,6 +4,7 @@
 #include "core/app.h"
 #include "core/applicationData.h"
 #include "core/navigation.h"
+#include "core/printTable.h"
 #include "core/screens.h"
 #include "libs/LoadSave.h"
 #include "model/profile.h"
@@ -23,9 +24,11 @@ void storeOnboarded(const LoadSave& tables, bool onboarded) {
 } // namespace
 
 void Wheel::fetchFigure(std::string_view path, std::function<void(const Json&)> store) {
-    const auto onReply = [store](const Reply& reply) {
-        if (!reply.isError)
-            store(reply.isOk() ? reply.json() : Json());
+    const auto onReply = [this, store, name = std::string(path)](const Reply& reply) {
+        if (reply.isError)
+            return;
+        app_.log(name, " answered with status ", reply.status);
+        store(reply.isOk() ? reply.json() : Json());
     };
     app_.api.get(path, HeaderSet::StandardWithToken, {app_.api.signIn(), onReply});
 }
@@ -38,7 +41,7 @@ void Wheel::getUserStreak() {
 void Wheel::getUserTokens() {
     fetchFigure("/prizewheel/spin-tokens", [this](const Json& record) {
         const SpinTokenCount spins = decodeSpinTokenCount(record);
-        app_.log("Spins available: ", spins.count);
+        printTable(app_.log, record);
         app_.data.spinTokens = spins.count;
         if (spins.expireDate)
             app_.data.expiryDate = localDateOfMs(*spins.expireDate);

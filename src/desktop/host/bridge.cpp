@@ -34,12 +34,10 @@ void Bridge::receiveSms(const std::string& code) {
 
 void Bridge::reportAnalytics(const std::string& category, const std::string& action,
                              const std::optional<std::string>& label, std::int64_t value) {
-    around_.log("Analytics: ", category, ' ', action);
     around_.leftApp("reportAnalytics", {category, action, label, value});
 }
 
 void Bridge::reportWatchLive() {
-    around_.log("Analytics: watch live");
     around_.leftApp("reportWatchLive", {});
 }
 
@@ -79,6 +77,11 @@ void Bridge::notifyNativeMethod(const std::string& name, const Json::Array& argu
     }
 }
 
+bool Bridge::isDebug() {
+    around_.leftApp("isDebug", {});
+    return around_.options.staging;
+}
+
 void Bridge::sentAppToBackground() {
     around_.leftApp("sentAppToBackground", {});
     around_.shell.sendToBackground();
@@ -106,6 +109,7 @@ void Bridge::shareAction(const std::string& text, const std::string& link) {
 }
 
 std::string Bridge::getVersion() {
+    around_.leftApp("getVersion", {});
     return std::string(config::version());
 }
 

@@ -32,7 +32,7 @@ public:
     void notifyNativeMethod(const std::string& name, const Json::Array& arguments,
                             Callback<const Json&> onAnswer) override;
 
-    bool isDebug() override { return around_.options.staging; }
+    bool isDebug() override;
     void sentAppToBackground() override;
     void openURL(const std::string& url) override;
     void getContacts(Callback<const std::optional<std::vector<platform::Contact>>&> onRead) override;

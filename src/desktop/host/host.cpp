@@ -1,5 +1,6 @@
 #include "desktop/host/host.h"
 
+#include "core/account.h"
 #include "core/app.h"
 #include "core/config.h"
 #include "core/settings.h"
@@ -44,7 +45,7 @@ struct Host::Assembly {
     Assembly(const Options& given, HostParts lent) : options(withAbsoluteFolder(given)), parts(std::move(lent)) {
         client.sending.subscribe({lifetime, [this] { serverClock = parts.loop.epochMs(); }});
         if (!options.token.empty()) {
-            parts.keychain.set("userToken", options.token);
+            parts.keychain.set(Account::tokenKey, options.token);
             ui.grant(Permission::Location);
         }
     }
@@ -131,8 +132,7 @@ const std::string& Host::serverUrl() const {
 }
 
 void Host::pressBack() {
-    const platform::Device& device = assembly_->options.device;
-    if (!assembly_->ui.takeBackKey() && (device.isAndroid() || device.isSimulator))
+    if (!assembly_->ui.takeBackKey() && assembly_->options.device.isAndroid())
         phone().backKey();
 }
 

@@ -1,6 +1,7 @@
 #include "desktop/host/systemUi.h"
 
 #include "base/lists.h"
+#include "core/config.h"
 #include "desktop/host/systemViews.h"
 #include "desktop/host/videoScreen.h"
 #include "engine/stage.h"
@@ -23,6 +24,10 @@ struct PermissionText {
     std::string reason;
 };
 
+std::vector<std::string> notificationTypes() {
+    return {std::begin(config::notificationTypes), std::end(config::notificationTypes)};
+}
+
 PermissionText textOf(Permission permission) {
     switch (permission) {
     case Permission::Location:
@@ -32,7 +37,8 @@ PermissionText textOf(Permission permission) {
     case Permission::Camera: return {"Camera", "use the camera", "The camera is used for your profile picture."};
     case Permission::Photos: return {"Photos", "access your photos", "A photo is used for your profile picture."};
     case Permission::Notifications:
-        return {"Notifications", "send you notifications", "Hear about new contests and your winnings."};
+        return {"Notifications", "send you notifications",
+                concat("Hear about new contests and your winnings (", join(notificationTypes(), ", "), ").")};
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "desktop/window/window.h"
 
+#include "core/config.h"
 #include "desktop/host/host.h"
 #include "desktop/window/realClock.h"
 #include "engine/painter/painter.h"
@@ -21,7 +22,7 @@ constexpr int tallestStart = 1140;
 /// Leaves room for the title bar.
 constexpr double shareOfScreen = 0.92;
 /// A fast mouse must not cause more frames than a display shows; a little under a frame, so no animation step waits.
-constexpr Duration shortestFrame = 12ms;
+constexpr Duration shortestFrame = 1000ms / config::framesPerSecond - 4ms;
 /// Content units for one eighth of a degree of the wheel.
 constexpr float wheelStep = 1;
 

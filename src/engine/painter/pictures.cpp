@@ -10,6 +10,14 @@
 namespace pikora {
 namespace {
 
+/// A resource may have sharper twins, named by a suffix, for where it is drawn at a larger scale. The sharpest first.
+struct DenseTwin {
+    const char* suffix;
+    int density;
+    float fromScale;
+};
+constexpr DenseTwin denseTwins[] = {{"@4x", 4, 3}, {"@2x", 2, 1.5F}};
+
 constexpr auto format = QImage::Format_ARGB32_Premultiplied;
 constexpr qsizetype decodedBytes = 16 << 20;
 /// A file that claims more pixels than a camera takes is not decoded.
@@ -149,11 +157,14 @@ QImage Pictures::pixelsOf(const PictureArt& art, QSize wanted) {
     QRect source = toQt(art.source).toRect();
     if (const auto info = file.folder == Folder::Resource ? describe(file) : std::nullopt) {
         const Size natural = isFrame ? art.source.size() : info->size;
-        const File twin = file.name.substr(0, file.name.rfind('.')) + "@2x.png";
-        const bool tooSmall = wanted.width() > natural.width + 1 && wanted.height() > natural.height + 1;
-        if (tooSmall && files_.exists(twin)) {
-            file = twin;
-            source = {source.topLeft() * 2, source.size() * 2};
+        const float scale = std::min(wanted.width() / natural.width, wanted.height() / natural.height);
+        for (const auto& [suffix, density, fromScale] : denseTwins) {
+            const File twin = art.file.name.substr(0, art.file.name.rfind('.')) + suffix + ".png";
+            if (scale >= fromScale && files_.exists(twin)) {
+                file = twin;
+                source = {source.topLeft() * density, source.size() * density};
+                break;
+            }
         }
     }
     const QImage whole = decode(file, art.revision, isFrame);
