@@ -65,9 +65,7 @@ bool isBroken(const QNetworkReply& reply) {
 /// a second POST could be a second entry, spin or cash-out.
 class SingleUseBody final : public QIODevice {
 public:
-    SingleUseBody(QByteArray content, QObject* parent) : QIODevice(parent), content_(std::move(content)) {
-        open(ReadOnly);
-    }
+    explicit SingleUseBody(QByteArray content) : content_(std::move(content)) { open(ReadOnly); }
 
     bool isSequential() const override { return true; }
     bool reset() override { return false; }
@@ -86,14 +84,12 @@ private:
     qint64 taken_ = 0;
 };
 
-/// With no second try, a POST cannot risk a kept connection that the server is just closing: it gets a new one.
-QNetworkReply* postOnce(QNetworkAccessManager& shared, QNetworkRequest head, const QByteArray& body) {
-    auto* own = new QNetworkAccessManager(&shared);
-    own->setProxy(shared.proxy());
+QNetworkReply* postOnce(QNetworkAccessManager& manager, QNetworkRequest head, const QByteArray& content) {
     head.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-    head.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
-    QNetworkReply* reply = own->post(head, new SingleUseBody(body, own));
-    QObject::connect(reply, &QNetworkReply::finished, own, &QObject::deleteLater);
+    head.setHeader(QNetworkRequest::ContentLengthHeader, content.size());
+    auto* body = new SingleUseBody(content);
+    QNetworkReply* reply = manager.post(head, body);
+    body->setParent(reply);
     return reply;
 }
 
@@ -150,7 +146,12 @@ void HttpClient::start(const std::shared_ptr<Transfer>& transfer, const QUrl& ur
     for (const auto& [name, value] : transfer->request.headers)
         head.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
 
-    QNetworkReply* reply = dispatch(managerFor(url), head, transfer->request);
+    // With no second try, a POST had better not take a kept connection that the server may just be closing.
+    QNetworkAccessManager& manager = managerFor(url);
+    if (transfer->request.method == "POST" && underWay_ == 1)
+        manager.clearConnectionCache();
+
+    QNetworkReply* reply = dispatch(manager, head, transfer->request);
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [this, transfer, reply] {
         const QByteArray piece = reply->readAll();
         transfer->body.append(piece.constData(), static_cast<std::size_t>(piece.size()));
