@@ -1,11 +1,12 @@
 #include "desktop/host/desktopPhone.h"
 
-#include "base/lists.h"
 #include "demo/demoServer.h"
 #include "desktop/host/links.h"
 
 #include <QBuffer>
 #include <QImageReader>
+
+#include <unordered_map>
 
 namespace pikora::desktop {
 namespace {
@@ -22,13 +23,14 @@ std::optional<std::vector<AddressBookEntry>> readContacts(const fs::path& file) 
         return std::nullopt;
 
     std::vector<AddressBookEntry> book;
+    std::unordered_map<std::string, std::size_t> indexByName;
     for (const Json& row : rows->items()) {
         const std::string name = row["name"].text().value_or("");
-        auto* entry = findIf(book, [&](const AddressBookEntry& earlier) { return earlier.name == name; });
-        if (!entry)
-            entry = &book.emplace_back(AddressBookEntry{.name = name});
+        const auto [entry, isNew] = indexByName.try_emplace(name, book.size());
+        if (isNew)
+            book.push_back({.name = name});
         if (const auto number = row["number"].id())
-            entry->numbers.push_back(*number);
+            book[entry->second].numbers.push_back(*number);
     }
     return book;
 }
