@@ -23,7 +23,7 @@ Group avatar(App& app, const Group& parent, const Person& person, AvatarOptions 
     const Group view = parent.group();
     const Image picture = dress(view, app.images.getPlayerImage(view, person.name, person.id), options);
     if (person.avatarUploaded)
-        app.images.grabAvatar(picture, person.id);
+        app.images.grabAvatar(picture.setAlpha(options.awaitsUpload ? 0 : 1), person.id);
     return view;
 }
 

@@ -20,6 +20,8 @@ struct AvatarOptions {
     /// With the ring.
     float diameter = 72;
     Color ring = Color::clear();
+    /// Shows nothing, rather than the default picture, until an uploaded one has arrived.
+    bool awaitsUpload = false;
 };
 
 Group avatar(App& app, const Group& parent, const Person& person, AvatarOptions options = {});

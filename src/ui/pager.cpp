@@ -37,16 +37,21 @@ struct Pager::State {
         const float way = touch.position.x - touch.start.x;
         const int step = way < 0 ? 1 : -1;
         const bool hasPage = elementAt(pages, current + step) != nullptr;
+        const bool pastThreshold = std::abs(way) > options.threshold * width;
         if (touch.phase != Touch::Phase::Ended) {
             strip.cancelTransitions();
             strip.setX(restingX() + (hasPage ? way : way / 3));
-        } else if (hasPage && std::abs(way) > options.threshold * width) {
+            return;
+        }
+        if (hasPage && pastThreshold) {
             if (options.onSwipe)
                 options.onSwipe(step);
             show(current + step, options.glideTime);
         } else {
             settle(options.glideTime);
         }
+        if (options.onRelease)
+            options.onRelease(pastThreshold);
     }
 };
 
@@ -56,7 +61,14 @@ Pager::Pager(const Group& parent, Rect frame, PagerOptions options) {
     const auto state = std::make_shared<State>(State{std::move(options), frame.width, view.group()});
     for (int index = 0; index < state->options.pageCount; ++index)
         state->pages.push_back(state->strip.group().setX(frame.width * static_cast<float>(index)).setClip(frame));
-    view.onDrag(Axis::Horizontal, [state](const Touch& touch) { state->drag(touch); });
+    if (state->options.onRelease) {
+        view.onTouch([state](const Touch& touch) {
+            state->drag(touch);
+            return true;
+        });
+    } else {
+        view.onDrag(Axis::Horizontal, [state](const Touch& touch) { state->drag(touch); });
+    }
     state_ = state;
 }
 

@@ -15,6 +15,9 @@ struct PagerOptions {
     std::function<void(int step)> onSwipe;
     /// Hears every change of the page.
     std::function<void(int page)> onChange;
+    /// Hears last, whenever a finger lifts, whether it went past the threshold, even with no page to turn to. A
+    /// pager with this listener takes every touch, so it suits only pages without controls.
+    std::function<void(bool pastThreshold)> onRelease;
 };
 
 /// Pages count from 0. What slides sideways on a page, such as a slider, keeps its own drags.

@@ -30,7 +30,7 @@ Text fillRow(App& app, const Group& parent, Rect frame, const RankedPerson& who,
                                         {.font = font::oswaldMedium, .size = 36, .color = color::ink, .maxWidth = 170});
     place(figure, anchor::right, {frame.right() - margin, y});
 
-    const float room = figure.left() - 20 - left;
+    const float room = (who.figure.empty() ? frame.right() - margin - who.endRoom : figure.left()) - 20 - left;
     if (!who.note.empty())
         parent.text(who.note, {.size = 23, .color = color::slate, .align = Align::Left, .maxWidth = room})
             .at(left, y + 18);
@@ -44,11 +44,11 @@ Text fillRow(App& app, const Group& parent, Rect frame, const RankedPerson& who,
 
 Group portrait(App& app, const Group& parent, const RankedPerson& who, float diameter) {
     const Group view = parent.group();
-    view.image("images/iconSportBackground@3x.png").setSize({diameter, diameter});
+    view.image(who.backdrop).setSize({diameter, diameter});
     if (who.isUser)
         ownAvatar(app, view, {.diameter = diameter});
     else
-        avatar(app, view, who.person, {.diameter = diameter});
+        avatar(app, view, who.person, {.diameter = diameter, .awaitsUpload = who.awaitsUpload});
     return view;
 }
 

@@ -16,6 +16,11 @@ struct RankedPerson {
     std::string figure;
     /// Puts a dollar sign before the figure.
     bool money = false;
+    /// The width that a row without a figure leaves free at its right end, for a control or a pick.
+    float endRoom = 0;
+    /// Lies behind the picture. With `awaitsUpload` it is all that shows until an uploaded picture has arrived.
+    File backdrop = "images/iconSportBackground@3x.png";
+    bool awaitsUpload = false;
 };
 
 inline constexpr float personRowHeight = 104;

@@ -6,6 +6,7 @@
 #include "model/calendar.h"
 #include "model/format.h"
 #include "scripts/results/watchLive.h"
+#include "ui/entityLogo.h"
 #include "ui/layout.h"
 
 namespace pikora {
@@ -52,7 +53,7 @@ MatchupCard::Score MatchupCard::createSide(const QuestionCard& card, int side) c
     const Text name = card.view.text(
         team.preferredNameOrName(),
         {.font = ui::font::proximaSemibold, .size = 30, .color = ui::color::ink, .maxWidth = line.width - 170});
-    ui::row({entityLogo(card.app, card.view, team, logoSize), name}, 16, line.at(0, 0.5F), Align::Left);
+    ui::row({ui::entityLogo(card.app, card.view, team, logoSize), name}, 16, line.at(0, 0.5F), Align::Left);
 
     const std::string value = card.pick().statValue(concat(side));
     const TextStyle style{
@@ -71,7 +72,7 @@ void MatchupCard::createPickLine(const QuestionCard& card) {
 
     sideMark_ = markInCircle(view, {line.left() + Mark::size / 2, y});
     const Entity& team = elementOrEmpty(question.selections, pick.userSelection ? pick.userSelection : pick.selection);
-    ui::row({tie ? Image() : entityLogo(card.app, view, team, logoSize),
+    ui::row({tie ? Image() : ui::entityLogo(card.app, view, team, logoSize),
              gainText(view, verdict.sideRight, verdict.sidePoints)},
             6, {sideMark_.right() + 14, y}, Align::Left);
 

@@ -4,6 +4,7 @@
 #include "core/app.h"
 #include "core/images.h"
 #include "ui/backgrounds.h"
+#include "ui/entityLogo.h"
 #include "ui/layout.h"
 
 namespace pikora {
@@ -20,12 +21,6 @@ Mark Mark::judge(std::optional<bool> right) const {
     check_.setVisible(right == true);
     cross_.setVisible(right == false);
     return *this;
-}
-
-Image entityLogo(App& app, const Group& parent, const Entity& entity, float size) {
-    const Image logo = parent.image("images/placeholderImage.png").setSize({size, size});
-    app.images.grabEntityImage(logo, entity, PictureSize::Thumbnail);
-    return logo;
 }
 
 Image teamLogo(App& app, const Group& parent, const std::string& teamId, float size) {
@@ -86,7 +81,7 @@ void marginPickLine(App& app, const Group& parent, Rect frame, const MarginPick&
     const bool showsTie = pick.tie && !pick.team;
     const Mark sideMark = Mark(parent).judge(pick.verdict.sideRight);
     const Object side = showsTie ? Object(parent.text("TIE", pickMarginStyle()))
-                                 : entityLogo(app, parent, pick.team.value_or(Entity()), 48);
+                                 : ui::entityLogo(app, parent, pick.team.value_or(Entity()), 48);
     ui::row({sideMark, side}, 16, {frame.left(), y}, Align::Left);
 
     if (!showsTie) {

@@ -25,8 +25,6 @@ private:
     Image cross_;
 };
 
-/// The placeholder, until the entity's picture arrives.
-Image entityLogo(App& app, const Group& parent, const Entity& entity, float size);
 /// Nothing, until the team's picture arrives.
 Image teamLogo(App& app, const Group& parent, const std::string& teamId, float size);
 
