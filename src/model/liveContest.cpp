@@ -20,6 +20,10 @@ LiveParticipant decodeParticipant(const Json& json) {
             decodePlayerPicks(json["answers"])};
 }
 
+std::optional<std::vector<LiveParticipant>> decodeParticipants(const Json& json) {
+    return json.isArray() ? std::optional(decodeList(json, decodeParticipant)) : std::nullopt;
+}
+
 QnaAnswer decodeQnaAnswer(const Json& json) {
     const Json& metaData = json["parts"].at(0)["metaData"];
     return {.currentPosition = metaData["currentPosition"].smallInteger(), .currentLap = metaData["currentLap"].id()};
@@ -43,8 +47,8 @@ std::int64_t LiveContest::entriesWithPoints(std::int64_t points) const {
 LiveContest decodeLiveContest(const Json& json) {
     return {.totalEntries = decodeCount(json["totalEntries"]),
             .countByPoints = decodeMap(json["countByPoints"], decodeCount),
-            .friendsLeaderboard = decodeList(json["friendsLeaderboard"], decodeParticipant),
-            .expertLeaderboard = decodeList(json["expertLeaderboard"], decodeParticipant),
+            .friendsLeaderboard = decodeParticipants(json["friendsLeaderboard"]),
+            .expertLeaderboard = decodeParticipants(json["expertLeaderboard"]),
             .qnaAnswers = decodeList(json["qnaAnswers"], decodeQnaAnswer)};
 }
 

@@ -36,11 +36,13 @@ struct LiveContest {
     std::int64_t totalEntries = 0;
     /// From a score, written as text, to the number of entries that have it.
     TextMap<std::int64_t> countByPoints;
-    std::vector<LiveParticipant> friendsLeaderboard;
-    std::vector<LiveParticipant> expertLeaderboard;
+    /// Empty when nobody entered; absent when the server sent no such list.
+    std::optional<std::vector<LiveParticipant>> friendsLeaderboard;
+    std::optional<std::vector<LiveParticipant>> expertLeaderboard;
     /// In question order.
     std::vector<QnaAnswer> qnaAnswers;
 
+    bool hasExperts() const { return expertLeaderboard && !expertLeaderboard->empty(); }
     std::int64_t entriesWithPoints(std::int64_t points) const;
 };
 

@@ -82,7 +82,7 @@ TEST(LiveContest, BrokenElementsKeepTheOthersAtTheirQuestions) {
 
     EXPECT_EQ(live.entriesWithPoints(10), 4);
     EXPECT_EQ(live.entriesWithPoints(20), 0);
-    const LiveParticipant& player = live.friendsLeaderboard.at(0);
+    const LiveParticipant& player = live.friendsLeaderboard.value().at(0);
     EXPECT_EQ(player.uuid, "12");
     EXPECT_EQ(player.correct, (std::vector<std::optional<bool>>{std::nullopt, true}));
     EXPECT_FALSE(player.answers.at(0).selection);

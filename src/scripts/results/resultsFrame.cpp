@@ -122,7 +122,7 @@ void ResultsFrame::stopWaiting() {
 Rect ResultsFrame::createTitleButtons(const Group& parent, Rect bar, ScreenName comparison,
                                       const Object& whileOpen) const {
     Object experts;
-    if (const auto& live = data().liveContestData; !isOpen() && live && !live->expertLeaderboard.empty()) {
+    if (const auto& live = data().liveContestData; !isOpen() && live && live->hasExperts()) {
         experts = roundButton(parent, "images/resultsLeaderboard@3x.png", [this] {
             navigation().showOverlay(screens::friendsContest, {}, {.type = Comparison::Talent});
         });
