@@ -23,6 +23,7 @@ void measureStart(Figures& figures);
 /// Run before all else in the process, whose memory it reads.
 void measureMemory(Figures& figures);
 void measureLobby(Figures& figures);
+void measureFriends(Figures& figures);
 void measureBuilds(Figures& figures);
 void measureMotion(Figures& figures);
 void measureResults(Figures& figures);

@@ -19,7 +19,7 @@ struct Topic {
 };
 
 constexpr Topic topics[] = {
-    {"memory", measureMemory}, {"start", measureStart},   {"lobby", measureLobby},
+    {"memory", measureMemory}, {"start", measureStart},   {"lobby", measureLobby},     {"friends", measureFriends},
     {"builds", measureBuilds}, {"motion", measureMotion}, {"results", measureResults},
 };
 

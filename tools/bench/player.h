@@ -42,6 +42,7 @@ public:
     /// The same while a finger goes from one point to the other and back.
     Times dragFrames(Point from, Point to);
 
+    std::filesystem::path dataFolder() const { return folder_.path().toStdString(); }
     drive::Rig& rig() { return rig_; }
     App& app() const { return rig_.app(); }
 
