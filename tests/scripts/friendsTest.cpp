@@ -1,0 +1,69 @@
+// What the demo's address book and its few friends cannot show: odd contacts, and a very long list.
+#include "base/text.h"
+#include "core/navigation.h"
+#include "scripts/registerScreens.h"
+#include "support/testApp.h"
+
+#include <gtest/gtest.h>
+
+namespace pikora::test {
+namespace {
+
+struct Game : TestApp {
+    explicit Game(const platform::Device& phoneModel) : TestApp({.device = phoneModel, .token = "t1"}) {
+        registerScreens(app.navigation);
+        addBlankScreens({screens::main});
+    }
+
+    void open(ScreenName screen, Duration time = 1s) {
+        app.navigation.gotoScene(screen);
+        wait(time);
+    }
+};
+
+TEST(FriendsScreens, OnlyAndroidSendsTheNumbersOfContactsWithoutAName) {
+    for (const platform::Device& device : {android, iphone}) {
+        Game game(device);
+        game.bridge.contacts = {{{"Kim", "555-0111"}, {"", "555-0112"}}};
+        game.phone.addressBook = {{{"Kim", {"555-0111", "555-0111"}}, {"", {"555-0112"}}}};
+        game.open(screens::friendsAdd);
+
+        const auto sent = game.http.sent("/qna/suggestFriends");
+        ASSERT_EQ(sent.size(), 1U);
+        EXPECT_EQ(sent[0].body,
+                  device.isAndroid() ? R"({"phones":["5550112","5550111"]})" : R"({"phones":["5550111","5550111"]})");
+        EXPECT_FALSE(game.logged("Kim") || game.logged("0111"));
+    }
+}
+
+TEST(FriendsScreens, AnImportThatCannotReadAlertsUnlessTheUserHasLeft) {
+    for (const bool leaves : {false, true}) {
+        Game game(android);
+        game.open(screens::friendsAdd, 100ms);
+        EXPECT_TRUE(game.dialogs.busy);
+        if (leaves)
+            game.open(screens::main);
+        game.wait(1s);
+        EXPECT_FALSE(game.dialogs.busy);
+        EXPECT_EQ(game.dialogs.alerts.size(), leaves ? 0U : 1U);
+    }
+}
+
+TEST(FriendsScreens, ALongListFetchesThePicturesOfOnlyTheRowsNearTheWindow) {
+    Game game(android);
+    game.data.imageServer = server + "/avatar/";
+    for (int index = 0; index < 1000; ++index)
+        game.data.friendsInfo.friends.push_back({{concat("p", index), "Player", {}, true}, 1000 - index});
+    game.open(screens::friendsList);
+    EXPECT_EQ(game.http.count("/avatar/p0?"), 1);
+    EXPECT_LT(game.http.count("/avatar/"), 30);
+
+    game.stage.wheel(game.stage.visible().center(), {0, 1e6F});
+    game.wait(2s);
+    EXPECT_EQ(game.http.count("/avatar/p999?"), 1);
+    // The glide draws the few windows that it stops at on its way, and skips the rest.
+    EXPECT_LT(game.http.count("/avatar/"), 300);
+}
+
+} // namespace
+} // namespace pikora::test
