@@ -1,5 +1,6 @@
 #include "core/wheel.h"
 
+#include "base/text.h"
 #include "core/api.h"
 #include "core/app.h"
 #include "core/applicationData.h"
@@ -50,6 +51,18 @@ void Wheel::getUserTokens() {
 
 void Wheel::getCanSpin() {
     fetchFigure("/prizewheel/can-spin", [this](const Json& record) { app_.data.canSpin = record["canSpin"].isTrue(); });
+}
+
+void Wheel::spin(Callback<const SpinReply&> onResult) const {
+    // The state is a server's unchecked text. Encoded, it can add neither a parameter nor a header.
+    const std::string state = urlEncode(app_.data.maxMindState);
+    Request request{.url = app_.api.url("/prizewheel/spin?state=" + state),
+                    .headers = app_.api.headers(HeaderSet::StandardWithToken)};
+    request.headers.emplace_back("state", state);
+    const auto onReply = [onResult = std::move(onResult)](const Reply& reply) {
+        onResult(reply.isOk() ? decodeSpinReply(reply.json()) : SpinReply());
+    };
+    app_.api.send(std::move(request), {app_.api.signIn(), onReply});
 }
 
 void Wheel::getPrizeWheelSeen() {

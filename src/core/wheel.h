@@ -2,12 +2,14 @@
 #pragma once
 
 #include "base/json.h"
+#include "base/lifetime.h"
 
 #include <functional>
 
 namespace pikora {
 
 class App;
+struct SpinReply;
 
 class Wheel {
 public:
@@ -17,6 +19,9 @@ public:
     void getUserStreak();
     void getUserTokens();
     void getCanSpin();
+
+    /// Spends a spin. A refusal or a network error is answered like a spin that won nothing.
+    void spin(Callback<const SpinReply&> onResult) const;
 
     void getPrizeWheelSeen();
     void didUserCompleteProfile();

@@ -26,4 +26,14 @@ std::string prizeKey(const WheelPrize& prize) {
     return keyedByAmount && prize.amount ? concat(prize.type, *prize.amount) : prize.type;
 }
 
+std::vector<FeaturedPrize> decodeFeaturedPrizes(const Json& list) {
+    std::vector<FeaturedPrize> prizes;
+    for (const Json& prize : list.items()) {
+        prizes.push_back({.title = prize["title"].text().value_or(""),
+                          .subtitle = prize["subtitle"].text().value_or(""),
+                          .image = prize["image"].text().value_or("")});
+    }
+    return prizes;
+}
+
 } // namespace pikora

@@ -21,6 +21,8 @@ struct WheelPrize {
 
     /// A prize that has to be shipped.
     bool isPhysical() const { return type == "PHYSICAL"; }
+    /// A ticket to a private contest.
+    bool isContestEntry() const { return type == "CONTEST_ENTRY"; }
 };
 
 struct UserPrize {
@@ -37,5 +39,15 @@ SpinReply decodeSpinReply(const Json& json);
 /// What names a prize's art and share card: "MONEY25", "PHYSICAL". It is empty for a type that is not a plain
 /// word, so it is always safe inside a file name.
 std::string prizeKey(const WheelPrize& prize);
+
+/// A prize on show beside the wheel.
+struct FeaturedPrize {
+    std::string title;
+    std::string subtitle;
+    /// The name of a resource.
+    std::string image;
+};
+
+std::vector<FeaturedPrize> decodeFeaturedPrizes(const Json& list);
 
 } // namespace pikora

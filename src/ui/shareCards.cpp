@@ -120,6 +120,13 @@ void answerBox(const Group& card, Rect box, const Contest& contest, const std::s
     place(words, anchor::left, inside.at(0, 0.5));
 }
 
+File prizeArt(const App& app, std::string_view family, std::string_view prizeKey) {
+    const auto artOf = [family](std::string_view key) -> File {
+        return concat("images/prizeWheelModalAssets/", family, key, " Medium.png");
+    };
+    return app.files.exists(artOf(prizeKey)) ? artOf(prizeKey) : artOf("GENERAL");
+}
+
 } // namespace
 
 File shareCardFile(std::string_view key) {
@@ -175,10 +182,11 @@ void createShareScreenshotHiddenVoice(App& app, const std::string& pickName, int
 }
 
 File prizeCardArt(const App& app, std::string_view prizeKey) {
-    const auto artOf = [](std::string_view key) -> File {
-        return concat("images/prizeWheelModalAssets/share-winning-card-", key, " Medium.png");
-    };
-    return app.files.exists(artOf(prizeKey)) ? artOf(prizeKey) : artOf("GENERAL");
+    return prizeArt(app, "share-winning-card-", prizeKey);
+}
+
+File prizeClaimArt(const App& app, std::string_view prizeKey) {
+    return prizeArt(app, "claim-prize-", prizeKey);
 }
 
 void createPrizeWheelShareScreenshot(App& app, const std::string& prizeKey) {

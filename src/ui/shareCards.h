@@ -24,6 +24,8 @@ void createShareScreenshotHiddenVoice(App& app, const std::string& pickName, int
 
 /// The square art of a prize's card. A prize without art of its own gets the general one.
 File prizeCardArt(const App& app, std::string_view prizeKey);
+/// Likewise the picture that announces the prize.
+File prizeClaimArt(const App& app, std::string_view prizeKey);
 void createPrizeWheelShareScreenshot(App& app, const std::string& prizeKey);
 
 } // namespace pikora

@@ -1,0 +1,44 @@
+// Announces what a spin has won. The prize's picture holds the whole message.
+#include "core/account.h"
+#include "core/app.h"
+#include "core/params/prize.h"
+#include "core/screens.h"
+#include "scripts/rewards/posterCard.h"
+#include "ui/shareCards.h"
+
+namespace pikora {
+namespace {
+
+class PrizeWheelPrizeWin final : public ScreenWith<PrizeParams> {
+public:
+    using ScreenWith::ScreenWith;
+
+private:
+    void create() override {
+        const WheelPrize prize = params().prize.value_or(WheelPrize());
+        const auto next = prize.isPhysical() ? screens::prizeWheelClaimPrize : screens::prizeWheelShare;
+        const auto claim = [this, next] { navigation().gotoScene(next, {Effect::FromBottom, 650ms}, params()); };
+        posterCard(*this,
+                   {.picture = prizeClaimArt(app(), prizeKey(prize)), .button = "CLAIM PRIZE", .onButton = claim});
+    }
+
+    void show(Phase phase) override {
+        if (phase == Phase::Will) {
+            app().account.resetUserWinnings();
+            navigation().enterScene(std::nullopt);
+        }
+    }
+
+    void hide(Phase phase) override {
+        if (phase == Phase::Did)
+            app().account.resetUserWinnings();
+    }
+};
+
+} // namespace
+
+void phone_prizeWheelPrizeWin(Navigation& navigation) {
+    navigation.add<PrizeWheelPrizeWin>(screens::prizeWheelPrizeWin);
+}
+
+} // namespace pikora

@@ -1,0 +1,21 @@
+#include "scripts/rewards/posterCard.h"
+
+#include "ui/backgrounds.h"
+#include "ui/layout.h"
+
+namespace pikora {
+
+Group posterCard(const Screen& screen, PosterCardOptions options) {
+    ui::dim(screen);
+    const Group card = screen.view().group();
+    const Rect frame = card.image(options.picture).anchored(anchor::top).frame();
+    ui::PillButton(card, std::move(options.button), std::move(options.onButton)).setY(frame.bottom() - 80);
+    if (options.onClose)
+        ui::closeCross(card, ui::Ground::Dark, std::move(options.onClose))
+            .at(frame.right() - 48, 48)
+            .setTouchSize({224, 114});
+    ui::fitInto(card, screen.visible().inset(ui::margin));
+    return card;
+}
+
+} // namespace pikora
