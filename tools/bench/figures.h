@@ -26,6 +26,7 @@ void measureLobby(Figures& figures);
 void measureFriends(Figures& figures);
 void measureBuilds(Figures& figures);
 void measureMotion(Figures& figures);
+void measureWheel(Figures& figures);
 void measureResults(Figures& figures);
 
 } // namespace pikora::bench

@@ -20,7 +20,7 @@ struct Topic {
 
 constexpr Topic topics[] = {
     {"memory", measureMemory}, {"start", measureStart},   {"lobby", measureLobby},     {"friends", measureFriends},
-    {"builds", measureBuilds}, {"motion", measureMotion}, {"results", measureResults},
+    {"builds", measureBuilds}, {"motion", measureMotion}, {"results", measureResults}, {"wheel", measureWheel},
 };
 
 std::string usage() {

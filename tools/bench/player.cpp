@@ -6,6 +6,7 @@
 #include "engine/stage.h"
 
 #include <cmath>
+#include <fstream>
 
 namespace pikora::bench {
 namespace {
@@ -25,6 +26,22 @@ double percentile(Times times, double share) {
         drive::fail("nothing was drawn that could be timed");
     std::ranges::sort(times);
     return times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1) + 0.5)];
+}
+
+double residentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    double kilobytes = 0;
+    for (std::string word; status >> word && word != "VmRSS:";) {
+    }
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+void addFrames(Figures& figures, const std::string& name, const Display& display, const Times& times) {
+    figures.push_back(
+        {concat(name, "-frame-", display.device.pixelWidth), percentile(times, 0.5), "ms", display.medianBudget});
+    figures.push_back(
+        {concat(name, "-frame-", display.device.pixelWidth, "-p99"), percentile(times, 0.99), "ms", display.p99Budget});
 }
 
 Display smallDisplay() {

@@ -2,6 +2,7 @@
 // timers and transitions of 16 ms, laying the frame out, and painting what has changed.
 #pragma once
 
+#include "bench/figures.h"
 #include "drive/driver.h"
 
 #include <QImage>
@@ -15,6 +16,8 @@ using Times = std::vector<double>;
 double timeOf(const std::function<void()>& work);
 /// `share` is 0.5 for the median.
 double percentile(Times times, double share);
+/// The memory that the process holds now.
+double residentMegabytes();
 
 /// A screen to measure on, with what a frame may cost there.
 struct Display {
@@ -24,6 +27,9 @@ struct Display {
 };
 Display smallDisplay();
 Display largeDisplay();
+
+/// Adds the median and the 99th percentile of the frames, as "<name>-frame-<width>".
+void addFrames(Figures& figures, const std::string& name, const Display& display, const Times& times);
 
 class Player {
 public:

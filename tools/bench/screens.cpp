@@ -7,8 +7,6 @@
 #include "drive/samples.h"
 #include "engine/stage.h"
 
-#include <fstream>
-
 namespace pikora::bench {
 namespace {
 
@@ -23,15 +21,6 @@ struct Worst {
         }
     }
 };
-
-double residentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    double kilobytes = 0;
-    for (std::string word; status >> word && word != "VmRSS:";) {
-    }
-    status >> kilobytes;
-    return kilobytes / 1024;
-}
 
 /// Builds the screen anew from the present state, and paints it.
 double buildTime(Player& player, ScreenName screen) {
@@ -74,13 +63,6 @@ Times changeAround(Player& player, ScreenName screen) {
         }
     }
     return times;
-}
-
-void addFrames(Figures& figures, const std::string& name, const Display& display, const Times& times) {
-    figures.push_back(
-        {concat(name, "-frame-", display.device.pixelWidth), percentile(times, 0.5), "ms", display.medianBudget});
-    figures.push_back(
-        {concat(name, "-frame-", display.device.pixelWidth, "-p99"), percentile(times, 0.99), "ms", display.p99Budget});
 }
 
 } // namespace

@@ -1,0 +1,43 @@
+// The prize wheel: the frames of a spin, and the memory that its screen takes and leaves behind.
+#include "bench/figures.h"
+#include "bench/player.h"
+
+#include <malloc.h>
+
+namespace pikora::bench {
+namespace {
+
+/// Freed memory that the allocator holds on to would hide what a screen takes, and count as kept afterwards.
+double megabytesInUse() {
+    malloc_trim(0);
+    return residentMegabytes();
+}
+
+Times spin(Player& player) {
+    player.visit("prizeWheelRewards");
+    player.run(R"(tap "USE FREE SPIN")");
+    player.frames(1100ms);
+    player.run(R"(tap "TAP TO SPIN")");
+    return player.frames(4700ms);
+}
+
+void leave(Player& player) {
+    player.run("tap-image images/home.png");
+    player.frames(600ms);
+}
+
+} // namespace
+
+void measureWheel(Figures& figures) {
+    for (const Display& display : {smallDisplay(), largeDisplay()}) {
+        Player player(display);
+        const std::string name = concat("wheel-memory-", display.device.pixelWidth);
+        const double before = megabytesInUse();
+        addFrames(figures, "spin", display, spin(player));
+        figures.push_back({name, megabytesInUse() - before, "MB", 60});
+        leave(player);
+        figures.push_back({name + "-kept", megabytesInUse() - before, "MB"});
+    }
+}
+
+} // namespace pikora::bench
