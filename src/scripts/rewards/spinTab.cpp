@@ -36,7 +36,7 @@ SpinTab::SpinTab(App& app, const Group& parent, Rect frame, const Actions& actio
 
 void SpinTab::buildLanding(const ApplicationData& data, const Action& onUseSpin) {
     Column column({0, 0});
-    column.add(landing_.image("images/rewardsLogo.png").scaleToHeight(std::clamp(size_.height * 0.24F, 170.F, 260.F)),
+    column.add(landing_.image("images/rewardsLogo.png").scaleToHeight(std::clamp(size_.height * 0.24F, 170.F, 228.F)),
                16);
     count_ =
         column.add(landing_.text("0", {.font = font::industry, .size = 96, .color = color::gold, .maxWidth = 400}));

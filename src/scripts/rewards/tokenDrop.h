@@ -1,0 +1,38 @@
+// Tokens that fall, one a second, down two ramps and through a slot to the bottom of the screen.
+#pragma once
+
+#include "core/app.h"
+#include "engine/display.h"
+#include "engine/physics.h"
+
+namespace pikora {
+
+struct TokenDropOptions {
+    int tokens = 0;
+    /// The walls stand at its sides, and the floor is its lower edge.
+    Rect area;
+    /// The opening between the ramps.
+    Rect slot;
+    /// Hears how many tokens have reached the floor so far.
+    std::function<void(int arrived)> onArrival;
+};
+
+/// It drops no more, and moves nothing, once it has been destroyed.
+class TokenDrop {
+public:
+    TokenDrop(App& app, const Group& layer, TokenDropOptions options);
+
+private:
+    void buildChute();
+    void dropNext();
+
+    EventLoop& loop_;
+    Group layer_;
+    TokenDropOptions options_;
+    Physics physics_;
+    int dropped_ = 0;
+    int arrived_ = 0;
+    Lifetime dropping_;
+};
+
+} // namespace pikora
