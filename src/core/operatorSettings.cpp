@@ -42,6 +42,8 @@ Settings operatorSettings() {
         .storePackageId = "com.example.pikora",
         .androidStorePage = "market://details?id=com.example.pikora",
         .iosStorePage = "https://apps.example.com/app/pikora",
+
+        .testSmsCode = "123456",
     };
 }
 

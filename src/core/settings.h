@@ -69,6 +69,9 @@ struct Settings {
     std::string storePackageId;
     std::string androidStorePage;
     std::string iosStorePage;
+
+    /// The SMS code that a test server accepts for any number. Only the load test sends it.
+    std::string testSmsCode;
 };
 
 /// The settings that this build was made with.
