@@ -43,6 +43,12 @@ bool isInLobby(const Contest& contest, const Viewer& viewer, bool showEntered, b
     return entered ? showEntered : contest.label != ContestLabel::PrivateContest;
 }
 
+bool isInMoreGames(const Contest& contest, bool viewPrivateContests, const EntrySlip* slip) {
+    if (!isCurrent(contest) || contest.state == ContestState::Active || contest.league == "NFL" || contest.friendsOnly)
+        return false;
+    return (contest.isPublic || viewPrivateContests) && (contest.state == ContestState::Open || slip);
+}
+
 int myEntriesTileCount(const Contest& contest, const Viewer& viewer, const EntryIndex& entries) {
     if (!isVisibleTo(contest, viewer) || (contest.state != ContestState::Open && !entries.slip(contest.id)))
         return 0;

@@ -44,6 +44,9 @@ bool isVisibleTo(const Contest& contest, const Viewer& viewer);
 /// `slip` is the user's in this contest, or null.
 bool isInLobby(const Contest& contest, const Viewer& viewer, bool showEntered, bool entered, const EntrySlip* slip);
 
+/// The more-games list asks neither where the user is nor how they pay, and leaves football to the lobby.
+bool isInMoreGames(const Contest& contest, bool viewPrivateContests, const EntrySlip* slip);
+
 /// The contest's tiles in My Entries: one for each entry while it is live, else one at most.
 int myEntriesTileCount(const Contest& contest, const Viewer& viewer, const EntryIndex& entries);
 
