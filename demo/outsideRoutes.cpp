@@ -174,8 +174,21 @@ Reply sitePage(Call& call) {
     return {.contentType = "text/html; charset=utf-8", .body = page};
 }
 
+Reply brandSignIn(Call& call) {
+    constexpr std::string_view brandPassword = "pikora123";
+    const Json body = call.body();
+    const User* user = call.world.user(&User::name, body.at("username").get<std::string>());
+    if (!user || body.at("password").get<std::string>() != brandPassword) {
+        return {.status = status::unauthorized};
+    }
+    return jsonReply({{"kel_u", user->id},
+                      {"kel_token", "brand-" + user->id},
+                      {"kel_signature", "signed-" + user->id},
+                      {"loggedIn", true}});
+}
+
 Reply supportAddress(Call&) {
-    return jsonReply({{"tags", {{"cs-password-reset", "support@example.com"}}}});
+    return jsonReply({{"tags", {{"cs-password-reset", "https://account.example.com/help/password"}}}});
 }
 
 Reply resetPassword(Call& call) {
@@ -206,6 +219,7 @@ Routes outsideRoutes() {
         {"GET", "/site/terms.html", Anyone, sitePage},
         {"GET", "/site/privacyPolicy.html", Anyone, sitePage},
         {"GET", "/site/sportRules.html", Anyone, sitePage},
+        {"POST", "/account/kel/signin", Anyone, brandSignIn},
         {"GET", "/account/kel/info/resolveurls", Anyone, supportAddress},
         {"GET", "/account/kel/resetpassword/sendweb", Anyone, resetPassword},
     };

@@ -74,6 +74,13 @@ struct ApplicationData {
     std::string kel_u;
     std::string kel_token;
     std::string kel_signature;
+    bool loggedIn = false;
+    /// Where the brand login's "Need Help" leads; while it is empty, to the support page.
+    std::string customerServiceURL;
+    struct {
+        /// The address that the activation e-mail went to.
+        std::optional<std::string> userEmail;
+    } brandSignUp;
 
     // Wallet and standing.
     /// Dollars with thousands commas, for display.
