@@ -8,6 +8,7 @@
 
 namespace pikora {
 
+struct CashoutParams;
 struct ComparisonParams;
 struct ExpertHelpParams;
 struct FreeSpinParams;
@@ -136,7 +137,7 @@ inline constexpr ScreenId<> balance{"scripts.phone_balance", Shown::AsScene};
 inline constexpr ScreenId<> balanceOverlay{"scripts.phone_balanceOverlay", Shown::AsOverlay};
 inline constexpr ScreenId<> cashOutInfo{"scripts.phone_cashOutInfo", Shown::AsScene};
 inline constexpr ScreenId<> cashOutTax{"scripts.phone_cashOutTax", Shown::AsScene};
-inline constexpr ScreenId<> cashOutSuccess{"scripts.phone_cashOutSuccess", Shown::AsScene};
+inline constexpr ScreenId<CashoutParams> cashOutSuccess{"scripts.phone_cashOutSuccess", Shown::AsScene};
 inline constexpr ScreenId<> help{"scripts.phone_help", Shown::AsOverlay};
 inline constexpr ScreenId<> howToPlay{"scripts.phone_howToPlay", Shown::AsScene};
 inline constexpr ScreenId<> faq{"scripts.phone_faq", Shown::AsScene};

@@ -4,6 +4,7 @@
 #include "core/app.h"
 #include "core/applicationData.h"
 #include "core/experts.h"
+#include "core/params/cashout.h"
 #include "core/params/comparison.h"
 #include "core/params/expertHelp.h"
 #include "core/params/freeSpin.h"
@@ -126,6 +127,7 @@ std::vector<Sample> samples(const App& app) {
          .params = TokenDropParams{.tokens = 25, .cash = 1500}},
 
         // Account and help.
+        {.screens = {cashOutSuccess}, .params = CashoutParams{app.data.userBalance}},
         {.screens = {webView},
          .params = WebViewParams{.title = "Terms of Use", .link = app.settings.websiteServer + "/terms.html"}},
     };
