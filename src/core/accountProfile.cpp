@@ -15,6 +15,9 @@
 namespace pikora {
 namespace {
 
+constexpr const char* createPath = "/qna/createAccount";
+constexpr const char* updatePath = "/qna/updateAccount";
+
 /// Stores what both requests send, and answers the snapshot of the names.
 UserInfoTable storeCommonFields(ApplicationData& data, const auto& request) {
     data.firstName = request.firstName;
@@ -63,6 +66,22 @@ void Account::updateAccount(const UpdateAccountRequest& request) {
     });
 }
 
+void Account::updateShippingAddress(const UpdateAccountRequest& request, Callback<> onStored) {
+    const auto onReply = [this, request, onStored](const Reply& reply) {
+        app_.dialogs.setActivityIndicator(false);
+        const SuccessReply outcome = decodeSuccessReply(reply.json());
+        if (!reply.succeeded() || !outcome.success) {
+            return app_.dialogs.showAlert(
+                {.title = "Error", .message = profileErrorMessage(outcome, ProfileRequest::UpdateAccount)});
+        }
+        storeChangedProfile(request);
+        onStored();
+    };
+    app_.stage.clearFocus();
+    app_.dialogs.setActivityIndicator(true);
+    app_.api.post(updatePath, HeaderSet::StandardWithToken, encode(request), {app_.api.signIn(), onReply});
+}
+
 void Account::sendProfile(ProfileRequest kind, const Json& body, std::function<void()> onAccepted) {
     const auto onReply = [this, kind, onAccepted](const Reply& reply) {
         app_.dialogs.setActivityIndicator(false);
@@ -76,8 +95,8 @@ void Account::sendProfile(ProfileRequest kind, const Json& body, std::function<v
         else
             app_.dialogs.showAlert({.title = "Error", .message = profileErrorMessage(outcome, kind)});
     };
-    app_.api.post(kind == ProfileRequest::UpdateAccount ? "/qna/updateAccount" : "/qna/createAccount",
-                  HeaderSet::StandardWithToken, body, {app_.api.signIn(), onReply});
+    app_.api.post(kind == ProfileRequest::UpdateAccount ? updatePath : createPath, HeaderSet::StandardWithToken, body,
+                  {app_.api.signIn(), onReply});
     app_.stage.clearFocus();
 }
 
