@@ -44,7 +44,7 @@ public:
         const Rect all = content ? content.node()->bounds() : Rect();
         const Rect window = view_ ? view_.node()->bounds() : Rect();
         const float length = options.length.value_or(along({all.right(), all.bottom()})) + options.endMargin;
-        return std::max(length - along({window.width, window.height}), 0.F);
+        return std::max(length + options.coveredEnd - along({window.width, window.height}), 0.F);
     }
 
     void scrollTo(float wanted, Duration time, Easing easing, std::function<void()> onArrival = {}) {
@@ -97,7 +97,8 @@ public:
     }
 
     void reveal(Rect wanted, Duration time) override {
-        const Rect window = view_.frameOnStage().intersected(view_.node()->stage.visible());
+        Rect window = view_.frameOnStage().intersected(view_.node()->stage.visible());
+        window.height -= options.coveredEnd;
         if (window.top() <= wanted.top() && wanted.bottom() <= window.bottom())
             return;
         const float down = std::max(wanted.bottom() + revealMargin - window.bottom(), 0.F);

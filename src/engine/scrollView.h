@@ -11,6 +11,8 @@ struct ScrollOptions {
     bool bounces = true;
     /// Room after the last of the content.
     float endMargin = 0;
+    /// How much of a vertical list's foot a panel may cover. All content can be scrolled, and is revealed, above it.
+    float coveredEnd = 0;
     /// The length of the content; when absent, as far as its children reach.
     std::optional<float> length;
     /// Given the offset at which a released list would come to rest, names the one to glide to instead.

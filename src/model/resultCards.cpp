@@ -5,6 +5,7 @@
 #include "model/entryPoints.h"
 #include "model/lookupTables.h"
 #include "model/percentageTable.h"
+#include "model/sharedPicks.h"
 
 namespace pikora {
 namespace {
@@ -148,7 +149,7 @@ std::vector<ChoiceRow> choiceRows(const Contest& contest, const EntrySlip& entry
 }
 
 std::string crowdShareText(int percent) {
-    return percent == 0 ? "<1%" : concat(percent, "%");
+    return agreementText(concat(percent, "%"));
 }
 
 const StreamingLink* contestStream(const Contest& contest, const PunditFeed* feed) {

@@ -10,9 +10,9 @@
 #include "core/location.h"
 #include "model/tileLists.h"
 #include "platform/phone.h"
-#include "scripts/lobby/emptyListNotice.h"
 #include "scripts/lobby/historyRow.h"
 #include "ui/backgrounds.h"
+#include "ui/emptyListNotice.h"
 #include "ui/tabs.h"
 #include "ui/tileList.h"
 #include "ui/titleBar.h"
@@ -44,7 +44,7 @@ private:
 
         if (data().myHistoricalGames.empty()) {
             for (const Tab tab : {Entered, Live})
-                emptyListIcon(lists_[tab].content(), listFrame_.size(), emptyIcon);
+                ui::emptyListIcon(lists_[tab].content(), listFrame_.size(), emptyIcon);
             showMessage(Previous, "You have no recent games.");
             return;
         }
@@ -104,7 +104,7 @@ private:
     }
 
     void showMessage(Tab tab, std::string text) const {
-        emptyListNotice(lists_[tab].content(), listFrame_.size(), emptyIcon, std::move(text));
+        ui::emptyListNotice(lists_[tab].content(), listFrame_.size(), emptyIcon, std::move(text));
     }
 
     void addHistoryRows() const {

@@ -6,10 +6,10 @@
 #include "model/calendar.h"
 #include "model/format.h"
 #include "model/scoreCenter.h"
-#include "scripts/lobby/emptyListNotice.h"
 #include "scripts/lobby/teamLogo.h"
 #include "ui/backgrounds.h"
 #include "ui/buttons.h"
+#include "ui/emptyListNotice.h"
 #include "ui/layout.h"
 #include "ui/liveBadge.h"
 
@@ -105,7 +105,7 @@ ScoreList::ScoreList(App& app, const Group& parent, Rect frame, std::span<const 
     : list_(ScrollView::create(parent, frame)) {
     ObjectBase::operator=(list_);
     if (games.empty()) {
-        emptyListNotice(list_.content(), frame.size(), "images/scoreCenter_empty@3x.png", "No Games Scheduled");
+        ui::emptyListNotice(list_.content(), frame.size(), "images/scoreCenter_empty@3x.png", "No Games Scheduled");
         return;
     }
 

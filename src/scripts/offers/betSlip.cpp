@@ -16,11 +16,11 @@ using namespace ui;
 
 constexpr const char* noSelectionHint = "Make a selection to view odds and returns";
 constexpr Duration slideTime = 250ms;
-constexpr Rect amountBox = Rect::around({0, 0}, {192, 68});
+constexpr Rect amountBox = Rect::around({0, 0}, {192, 60});
 /// From one amount on the strip to the next.
-constexpr float cellWidth = 72;
-constexpr float labelY = 164;
-constexpr float valueY = 222;
+constexpr float cellWidth = 66;
+constexpr float labelY = 136;
+constexpr float valueY = 186;
 
 /// Where the label of the amount with this index stands on the strip.
 float cellX(std::ptrdiff_t index) {
@@ -45,9 +45,9 @@ BetSlip::BetSlip(const Screen& screen, Duration collapseTime)
     panel_.roundedRect(frame, cardRadius, Paint{color::deepBlue, color::navy})
         .setShadow({.blur = 16, .offsetY = -4, .color = cardShadow.color})
         .blockTouches();
-    panel_.text("BET SLIP", {.font = font::oswald, .size = 34}).at(frame.centerX(), 40);
-    hint_ = panel_.text(noSelectionHint, {.size = 24, .color = color::mist, .width = frame.width - 40, .maxLines = 2})
-                .at(frame.centerX(), 94);
+    panel_.text("BET SLIP", {.font = font::oswald, .size = 32}).at(frame.centerX(), 34);
+    hint_ = panel_.text(noSelectionHint, {.size = 23, .color = color::mist, .width = frame.width - 40, .maxLines = 2})
+                .at(frame.centerX(), 84);
 
     const Rect columns = frame.inset(16, 0);
     const auto labelledColumn = [&](int index, const char* label) {
@@ -64,7 +64,7 @@ BetSlip::BetSlip(const Screen& screen, Duration collapseTime)
     App& app = screen.app();
     placeBetButton(panel_, [&app] {
         app.links.launchXSell(app.settings.xSellSourceIds.odds, "Pick_6");
-    }).at(frame.centerX(), 324);
+    }).at(frame.centerX(), 276);
 }
 
 void BetSlip::raise(Selection selection) {
@@ -86,7 +86,7 @@ void BetSlip::addAmountStrip(Point center) {
     strip_ = box.group().setClip(amountBox).group();
     for (int index = 0; index < countOf(betAmounts); ++index) {
         const int amount = *elementAt(betAmounts, index);
-        strip_.text(concat("$", amount), {.font = font::oswald, .size = 32, .color = color::deepBlue})
+        strip_.text(concat("$", amount), {.font = font::oswald, .size = 30, .color = color::deepBlue})
             .at(cellX(index), 0);
         if (amount == amount_)
             strip_.setX(-cellX(index));

@@ -15,8 +15,8 @@ Group placeBetButton(const Group& parent, ui::Action action);
 /// Its handlers point back at it, so it is a member of its screen and stays where it is.
 class BetSlip {
 public:
-    static constexpr float collapsedHeight = 132;
-    static constexpr float raisedHeight = 392;
+    static constexpr float collapsedHeight = 120;
+    static constexpr float raisedHeight = 336;
 
     struct Selection {
         std::string hint;

@@ -57,11 +57,10 @@ void InsightsScreen::create() {
     game_ = readGame();
     background(*this);
     Rect body = buildHeader();
-    if (!betting) {
+    if (!betting)
         body = body.below(Column(body.at(0.5, 0)).add(matchup(view()), 16).bottom() + 16);
-    }
-    // With betting, the room at the end lets every button be scrolled above the slip.
-    list_ = ScrollView::create(view(), body, {.endMargin = betting ? body.height * 0.6F : 2 * margin});
+    list_ =
+        ScrollView::create(view(), body, {.endMargin = 2 * margin, .coveredEnd = betting ? InsightsSlip::height : 0});
     column_ = Column({body.width / 2, 0});
     if (betting) {
         column_.add(matchup(list_.content()), 16);

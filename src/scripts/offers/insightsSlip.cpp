@@ -10,7 +10,6 @@ namespace {
 using namespace ui;
 
 constexpr int stake = 10;
-constexpr float height = 380;
 
 } // namespace
 

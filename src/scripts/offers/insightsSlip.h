@@ -9,6 +9,8 @@ namespace pikora {
 
 class InsightsSlip {
 public:
+    static constexpr float height = 380;
+
     InsightsSlip() = default;
     InsightsSlip(const Screen& screen, ui::Action onPlaceBet);
 

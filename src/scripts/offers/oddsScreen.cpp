@@ -4,15 +4,21 @@
 #include "core/images.h"
 #include "core/screens.h"
 #include "platform/phone.h"
+#include "ui/emptyListNotice.h"
 
 namespace pikora {
 
 OddsScreen::Board OddsScreen::buildBoard(FrameOptions options) {
     options.ground = ui::color::white;
-    options.endMargin = BetSlip::raisedHeight + gutter;
+    options.coveredEnd = BetSlip::raisedHeight + gutter;
     list_ = buildFrame(std::move(options));
     const Image banner = addBanner(list_);
     return {list_.content(), Rect::between(0, banner ? banner.bottom() + 8 : 0, list_.width(), list_.height())};
+}
+
+void OddsScreen::addNoOddsNotice(const Board& board) {
+    ui::emptyListNotice(board.content.group().setY(board.area.top()), board.area.size(), "images/oddsEmpty.png",
+                        "No odds are available right now.");
 }
 
 void OddsScreen::addBetSlip(Duration collapseTime) {
@@ -20,13 +26,7 @@ void OddsScreen::addBetSlip(Duration collapseTime) {
 }
 
 void OddsScreen::addBet(Rect frame, const Bet& bet) {
-    buttons_.emplace_back(list_.content(), frame, bet, [this, index = buttons_.size(), frame, bet] {
-        toggleBet(index, bet);
-        // The rising slip must not cover the price that it is about.
-        const float clearOfSlip = frame.bottom() + gutter + BetSlip::raisedHeight - list_.height();
-        if (selected_ && clearOfSlip > list_.offset())
-            list_.scrollTo(clearOfSlip, 250ms);
-    });
+    buttons_.emplace_back(list_.content(), frame, bet, [this, index = buttons_.size(), bet] { toggleBet(index, bet); });
 }
 
 void OddsScreen::toggleBet(std::size_t index, const Bet& bet) {
@@ -39,6 +39,7 @@ void OddsScreen::toggleBet(std::size_t index, const Bet& bet) {
     }
     selected_ = index;
     buttons_[index].setSelected(true);
+    buttons_[index].reveal();
     betSlip().raise({.hint = bet.hint, .odds = signedText(bet.price), .returns = [price = *bet.price](int stake) {
                          return returnsText(stake, price);
                      }});

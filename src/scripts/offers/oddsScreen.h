@@ -21,6 +21,9 @@ protected:
 
     /// The frame and the banner. Every row of the list can be scrolled clear of the raised slip.
     Board buildBoard(FrameOptions options);
+    static void addNoOddsNotice(const Board& board);
+    /// Whether the user has left the list where it started.
+    bool isListUntouched() const { return list_.offset() == 0 && !list_.isTouched(); }
     /// In front of the board, so it is added last.
     void addBetSlip(Duration collapseTime = 125ms);
     BetSlip& betSlip() { return *betSlip_; }

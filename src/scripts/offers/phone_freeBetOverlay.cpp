@@ -38,16 +38,26 @@ private:
     Group finePrint(const Group& parent) const {
         const TextStyle style{.size = 22, .color = color::mist};
         const Group print = parent.group();
+        const auto widthOf = [&](const std::string& text) {
+            const Text sample = print.text(text, style);
+            const float width = sample.width();
+            sample.remove();
+            return width;
+        };
+        const std::string& address = app().settings.freeBetSupportEmail;
+        const std::string lastLine = " an email at " + address + ".";
         const Text terms = print.text("Free bets will be paid within 48 hours of account\n"
                                       " creation and expire if not claimed within 7 days.\n"
                                       " Already registered for ORVEL Bet? Your free bets will\n"
-                                      " be credited within 48 hours. Any issues shoot us",
+                                      " be credited within 48 hours. Any issues shoot us\n" +
+                                          lastLine,
                                       style);
-        const std::string& address = app().settings.freeBetSupportEmail;
-        const Text link = textButton(print, address, [this, address] { app().links.openURL("mailto:" + address); },
-                                     {.font = font::proximaBold, .size = style.size});
-        row({print.text(" an email at ", style), link, print.text(".", style)}, 0,
-            {0, terms.bottom() + link.height() / 2});
+        const float addressEnd = widthOf(lastLine) / 2 - widthOf(".");
+        print
+            .rect(Rect::between(addressEnd - widthOf(address), terms.bottom(), addressEnd, terms.bottom() + 2),
+                  color::blue)
+            .setTouchSize({0, fingerSize.height})
+            .onTap([this, address] { app().links.openURL("mailto:" + address); });
         print.roundedRect(print.frame().inset(-18), cardRadius, color::navy).toBack();
         return print;
     }

@@ -25,12 +25,12 @@ private:
         const std::string& gameId = firstOrEmpty(data().oddsEvents);
         const auto* markets = valueAt(data().odds.events, gameId);
         if (!markets)
-            return;
+            return addNoOddsNotice(board);
         const int question = questionIndexOfGame(contest(), gameId);
         logGame(question, *markets);
 
         // The rows share what the raised slip leaves free.
-        const float rowHeight = std::clamp((board.area.height - BetSlip::raisedHeight - headHeight) / 2, 124.F, 200.F);
+        const float rowHeight = std::clamp((board.area.height - BetSlip::raisedHeight - headHeight) / 2, 124.F, 220.F);
         addHead(board.content, board.area.topStrip(headHeight));
         Rect row = board.area.topStrip(rowHeight).moved(0, headHeight);
         for (const GameOddsRow& odds : gameOddsRows(contest().question(question).event, *markets)) {

@@ -24,9 +24,11 @@ private:
         const auto* prices = valueAt(data().odds.outrights, marketId);
         app().log("Outright market ", marketId, " has ", prices ? countOf(*prices) : 0, " prices");
         if (!prices)
-            return;
+            return addNoOddsNotice(board);
 
         const OutrightBoard market = outrightBoard(*prices);
+        if (market.favorites.empty())
+            addNoOddsNotice(board);
         const TextStyle title{.font = ui::font::oswaldMedium,
                               .size = 32,
                               .color = ui::color::deepBlue,

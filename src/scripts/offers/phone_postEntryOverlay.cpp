@@ -9,8 +9,8 @@
 namespace pikora {
 namespace {
 
-constexpr float explanationHeight = 92;
-constexpr float rowHeight = 212;
+constexpr float explanationHeight = 80;
+constexpr float rowHeight = 192;
 
 enum class Tab { MoneyLine, Spread };
 
@@ -41,6 +41,11 @@ private:
             if (const auto side = legs_[leg].picked)
                 toggle(leg, static_cast<std::size_t>(*side));
         }
+        // On a low screen the banner and the raised slip leave no leg on view.
+        after(toastTime + 500ms, [this] {
+            if (!rows_.empty() && isListUntouched())
+                rows_.front().buttons.front().reveal();
+        });
     }
 
     /// Selections are never combined across the tabs, so each starts empty.
@@ -54,6 +59,8 @@ private:
     void buildPage() {
         page_.clear();
         rows_.clear();
+        if (legs_.empty())
+            return addNoOddsNotice({page_, area_.topStrip(area_.height - BetSlip::collapsedHeight)});
         const Rect explanation = area_.topStrip(explanationHeight);
         page_.rect(explanation, ui::color::stripe);
         page_
@@ -73,8 +80,8 @@ private:
         const TextStyle quiet{.font = ui::font::oswald, .size = 21, .color = ui::color::slate};
         const TextStyle name{
             .font = ui::font::oswaldMedium, .size = 28, .color = ui::color::ink, .maxWidth = frame.width / 2 - 124};
-        const float clubY = frame.top() + 72;
-        page_.text(gameStartText(localDateOfMs(leg.startTime)), quiet).at(frame.centerX(), frame.top() + 26);
+        const float clubY = frame.top() + 64;
+        page_.text(gameStartText(localDateOfMs(leg.startTime)), quiet).at(frame.centerX(), frame.top() + 22);
         page_.text("vs", quiet).at(frame.centerX(), clubY);
         page_.rect(frame.bottomStrip(8), ui::color::stripe);
 
@@ -83,10 +90,12 @@ private:
         for (const std::size_t side : {0U, 1U}) {
             const Rect half = frame.inset(gutter, 0).column(static_cast<int>(side), 2).inset(12, 0);
             const Club& club = leg.clubs[side];
-            ui::row({clubLogo(page_, club.id, 52), page_.text(upperCase(club.name), name)}, 10,
+            ui::row({clubLogo(page_, club.id, 48), page_.text(upperCase(club.name), name)}, 10,
                     {half.centerX(), clubY});
-            row.buttons[side] = PriceButton(page_, half.topStrip(84).moved(0, 106), row.bets[side],
-                                            [this, index, side] { toggle(index, side); });
+            row.buttons[side] = PriceButton(page_, half.topStrip(80).moved(0, 94), row.bets[side], [this, index, side] {
+                toggle(index, side);
+                rows_[index].buttons[side].reveal();
+            });
         }
     }
 

@@ -67,7 +67,7 @@ ScrollView PostEntryScreen::buildFrame(FrameOptions options) {
     const Rect listFrame = header.body.below(header.body.top() + iconBarHeight);
     addIconBar(sheet, header.body.topStrip(iconBarHeight), std::move(options.onEdit));
     sheet.rect(listFrame, options.ground);
-    return ScrollView::create(sheet, listFrame, {.endMargin = options.endMargin});
+    return ScrollView::create(sheet, listFrame, {.coveredEnd = options.coveredEnd});
 }
 
 void PostEntryScreen::addIconBar(const Group& sheet, Rect bar, ui::Action onEdit) {

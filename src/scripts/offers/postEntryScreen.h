@@ -40,8 +40,8 @@ protected:
         ui::Action onEdit;
         /// Behind the list.
         Color ground = Color::clear();
-        /// Room after the last of the list.
-        float endMargin = 0;
+        /// How much of the list's foot may be covered.
+        float coveredEnd = 0;
     };
 
     /// The contest that was entered; an empty one if there is none.

@@ -27,4 +27,8 @@ void PriceButton::setSelected(bool selected) const {
     price_.setColor(selected ? color::white : priceColor_);
 }
 
+void PriceButton::reveal() const {
+    plate_.scrollIntoView(250ms);
+}
+
 } // namespace pikora

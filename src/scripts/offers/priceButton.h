@@ -14,6 +14,8 @@ public:
     PriceButton(const Group& parent, Rect frame, const Bet& bet, ui::Action onTap);
 
     void setSelected(bool selected) const;
+    /// Scrolls its list so that the rising bet slip does not cover it.
+    void reveal() const;
 
 private:
     Shape plate_;
