@@ -5,9 +5,6 @@
 
 namespace pikora {
 
-/// Whether something shaped like "name@host.xy" stands anywhere in the text.
-bool containsEmailAddress(std::string_view text);
-
 /// At least four bytes, and not the words with which the field asks for it.
 bool isUsableLumioId(std::string_view id);
 

@@ -1,5 +1,7 @@
 #include "model/brandAccount.h"
 
+#include "model/formRules.h"
+
 #include <gtest/gtest.h>
 
 namespace pikora {
@@ -7,9 +9,9 @@ namespace {
 
 TEST(BrandAccount, AnAddressMayStandAnywhereInTheText) {
     for (const char* text : {"a@b.co", "write to a+b@c-d.museum today", "a@b.co.x", "@@a@b.c1"})
-        EXPECT_TRUE(containsEmailAddress(text)) << text;
+        EXPECT_TRUE(holdsEmailAddress(text)) << text;
     for (const char* text : {"", "Email", "a@b.c", "@b.co", "a@.co", "a @b.co", "a@b c.co", "a@"})
-        EXPECT_FALSE(containsEmailAddress(text)) << text;
+        EXPECT_FALSE(holdsEmailAddress(text)) << text;
 }
 
 TEST(BrandAccount, AnIdNeedsFourBytesOfItsOwn) {

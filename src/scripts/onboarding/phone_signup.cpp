@@ -2,6 +2,7 @@
 #include "core/app.h"
 #include "core/screens.h"
 #include "model/brandAccount.h"
+#include "model/formRules.h"
 #include "platform/dialogs.h"
 #include "scripts/onboarding/brandScreen.h"
 #include "ui/backgrounds.h"
@@ -31,7 +32,7 @@ constexpr std::array passwordRules{
 constexpr std::array steps{
     Step{.heading = "Enter your email address.",
          .placeholder = "Email",
-         .accepts = containsEmailAddress,
+         .accepts = holdsEmailAddress,
          .error = "Please enter a valid email."},
     Step{.heading = "Create your identity.",
          .placeholder = lumioIdPrompt,
