@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pikora::bench {
@@ -19,10 +20,23 @@ struct Figure {
 
 using Figures = std::vector<Figure>;
 
+/// Keeps the highest value of a figure, and the screen that it was met on.
+struct Worst {
+    Figure figure;
+
+    void add(double value, std::string_view screen) {
+        if (value >= figure.value) {
+            figure.value = value;
+            figure.remark = screen;
+        }
+    }
+};
+
 void measureStart(Figures& figures);
 /// Run before all else in the process, whose memory it reads.
 void measureMemory(Figures& figures);
 void measureLobby(Figures& figures);
+void measurePicks(Figures& figures);
 void measureFriends(Figures& figures);
 void measureBuilds(Figures& figures);
 void measureMotion(Figures& figures);

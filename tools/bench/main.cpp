@@ -19,8 +19,9 @@ struct Topic {
 };
 
 constexpr Topic topics[] = {
-    {"memory", measureMemory}, {"start", measureStart},   {"lobby", measureLobby},     {"friends", measureFriends},
-    {"builds", measureBuilds}, {"motion", measureMotion}, {"results", measureResults}, {"wheel", measureWheel},
+    {"memory", measureMemory}, {"start", measureStart},     {"lobby", measureLobby},
+    {"picks", measurePicks},   {"friends", measureFriends}, {"builds", measureBuilds},
+    {"motion", measureMotion}, {"results", measureResults}, {"wheel", measureWheel},
 };
 
 std::string usage() {

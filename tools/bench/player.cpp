@@ -1,7 +1,9 @@
 #include "bench/player.h"
 
 #include "core/app.h"
+#include "core/navigation.h"
 #include "drive/rig/failure.h"
+#include "drive/samples.h"
 #include "engine/painter/painter.h"
 #include "engine/stage.h"
 
@@ -74,6 +76,24 @@ void Player::visit(std::string_view screen) {
     run(concat("open ", screen));
     run("wait 900");
     paint();
+}
+
+double Player::buildTime(ScreenName screen) {
+    Navigation& navigation = app().navigation;
+    std::any params = drive::sampleFor(screen, app()).params;
+    navigation.hideOverlay();
+    navigation.removeScene(screen);
+    rig_.settle();
+    return timeOf([&] {
+        navigation.open(screen, screen.shown, std::move(params), {});
+        paint();
+    });
+}
+
+double Player::warmBuildTime(ScreenName screen) {
+    Times times(5);
+    std::ranges::generate(times, [&] { return buildTime(screen); });
+    return percentile(times, 0.5);
 }
 
 bool Player::paint() {

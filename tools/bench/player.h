@@ -3,6 +3,7 @@
 #pragma once
 
 #include "bench/figures.h"
+#include "core/screenId.h"
 #include "drive/driver.h"
 
 #include <QImage>
@@ -40,6 +41,11 @@ public:
     void run(std::string_view command);
     /// Opens the screen and lets its entrance pass.
     void visit(std::string_view screen);
+
+    /// Builds the screen anew from the present state, and paints it.
+    double buildTime(ScreenName screen);
+    /// The median of several such builds.
+    double warmBuildTime(ScreenName screen);
 
     /// Paints what has changed; false when nothing has.
     bool paint();

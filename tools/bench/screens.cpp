@@ -4,36 +4,10 @@
 #include "bench/player.h"
 #include "core/app.h"
 #include "core/navigation.h"
-#include "drive/samples.h"
 #include "engine/stage.h"
 
 namespace pikora::bench {
 namespace {
-
-/// Keeps the highest value of a figure, and the screen that it was met on.
-struct Worst {
-    Figure figure;
-
-    void add(double value, std::string_view screen) {
-        if (value >= figure.value) {
-            figure.value = value;
-            figure.remark = screen;
-        }
-    }
-};
-
-/// Builds the screen anew from the present state, and paints it.
-double buildTime(Player& player, ScreenName screen) {
-    Navigation& navigation = player.app().navigation;
-    std::any params = drive::sampleFor(screen, player.app()).params;
-    navigation.hideOverlay();
-    navigation.removeScene(screen);
-    player.rig().settle();
-    return timeOf([&] {
-        navigation.open(screen, screen.shown, std::move(params), {});
-        player.paint();
-    });
-}
 
 /// The frames of dragging what the screen has to drag, along both axes.
 Times dragAround(Player& player) {
@@ -81,11 +55,9 @@ void measureBuilds(Figures& figures) {
     Player player(smallDisplay());
     for (const ScreenName screen : player.app().navigation.screens()) {
         player.run(concat("open ", screen.name));
-        first.add(buildTime(player, screen), screen.name);
+        first.add(player.buildTime(screen), screen.name);
         player.visit(screen.name);
-        Times times(5);
-        std::ranges::generate(times, [&] { return buildTime(player, screen); });
-        warm.add(percentile(times, 0.5), screen.name);
+        warm.add(player.warmBuildTime(screen), screen.name);
     }
     figures.insert(figures.end(), {first.figure, warm.figure});
 }
