@@ -7,6 +7,7 @@
 #include "model/deepLinkAnswers.h"
 #include "model/entry.h"
 #include "model/leaderboard.h"
+#include "model/lineupSubmission.h"
 #include "model/punditFeed.h"
 #include "model/user.h"
 
@@ -120,6 +121,8 @@ struct ApplicationData {
     std::optional<std::string> betSlipID;
     /// The picks of that entry.
     std::optional<StoredAnswers> storedAnswers;
+    /// What the last SUBMIT sent, or would have sent from a valid location.
+    LineupSubmission contestEntryData;
     /// The picks that a contest link presets.
     DeepLinkAnswers deepLink;
     /// The odds that came back with the last entry.

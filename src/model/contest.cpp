@@ -102,6 +102,7 @@ Contest decodeContest(const Json& json) {
             .friendsOnly = json["friendsOnly"].isTrue(),
             .restricted = decodeList(json["restricted"], textOf),
             .freeForm = json["freeForm"].isTrue(),
+            .declaredStandard = json["freeForm"].boolean() == false,
             .hybrid = json["hybrid"].isTrue(),
             .sweepstakes = json["sweepstakes"].isTrue(),
             .sweepstakesEntriesPerQuestion = decodeMap(json["sweepstakesEntriesPerQuestion"], decodeCount),

@@ -98,6 +98,8 @@ struct Contest {
     /// The states in which the contest may be entered; empty for all.
     std::vector<std::string> restricted;
     bool freeForm = false;
+    /// The server says outright that it is not free-form, rather than leaving that open.
+    bool declaredStandard = false;
     bool hybrid = false;
     bool sweepstakes = false;
     /// Tokens by the number of correct answers, written as text.

@@ -51,18 +51,18 @@ void onReply(App& app, const Contest& contest, const Reply& reply, const LineupL
 } // namespace
 
 void postLineup(App& app, ContestPtr contest, StoredAnswers answers, LineupListeners listeners) {
+    app.data.contestEntryData = {.slipUrlId = app.data.betSlipID,
+                                 .contestId = contest->id,
+                                 .answers = std::move(answers),
+                                 .lat = app.data.lat,
+                                 .lon = app.data.lon,
+                                 .state = app.data.maxMindState};
     if (!app.location.checkLocationValidity()) {
         app.dialogs.showAlert({"Invalid Location", "You're attempting to enter from an invalid location."});
         return listeners.onFinished();
     }
-    const LineupSubmission submission{.slipUrlId = app.data.betSlipID,
-                                      .contestId = contest->id,
-                                      .answers = std::move(answers),
-                                      .lat = app.data.lat,
-                                      .lon = app.data.lon,
-                                      .state = app.data.maxMindState};
     const auto answered = [&app, contest, listeners](const Reply& reply) { onReply(app, *contest, reply, listeners); };
-    app.api.post("/qna/lineup", HeaderSet::StandardWithToken, encodeLineupSubmission(submission),
+    app.api.post("/qna/lineup", HeaderSet::StandardWithToken, encodeLineupSubmission(app.data.contestEntryData),
                  {app.api.signIn(), answered});
     app.stage.clearFocus();
     app.dialogs.setActivityIndicator(true);

@@ -52,8 +52,9 @@ private:
     }
 
     void addRecap(const Group& parent, Rect card) const {
-        const auto picks = summarizePicks(contest(), data().storedAnswers.value_or(StoredAnswers{}),
-                                          app().entries.findUserEntry(contest().id));
+        const auto answers = contest().declaredStandard ? data().storedAnswers : std::nullopt;
+        const auto picks =
+            summarizePicks(contest(), answers.value_or(StoredAnswers{}), app().entries.findUserEntry(contest().id));
         if (card.height >= leastCardHeight + headlineHeight) {
             const Rect top = card.topStrip(std::max(headlineHeight, card.height - leastCardHeight - 60));
             parent.image("images/entryConfirmHeadline.png").setFrame(top.moved(0, 20));
