@@ -21,7 +21,6 @@ constexpr float topSpeed = 10;
 /// The share of the finger's way that a list follows beyond its ends.
 constexpr float pullResistance = 0.4F;
 constexpr float revealMargin = 16;
-constexpr Duration settleTime = 280ms;
 constexpr Duration wheelTime = 140ms;
 
 class Scroller final : public Behaviour {
@@ -142,7 +141,7 @@ private:
         if (!view_)
             return;
         if (rest != offset()) {
-            scrollTo(rest, settleTime, Easing::OutCubic);
+            scrollTo(rest, options.settleTime, Easing::OutCubic);
         } else if (!options.snap && std::abs(speed) > restingSpeed) {
             moving = true;
             speed_ = speed;

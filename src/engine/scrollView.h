@@ -17,6 +17,8 @@ struct ScrollOptions {
     std::optional<float> length;
     /// Given the offset at which a released list would come to rest, names the one to glide to instead.
     std::function<float(float)> snap;
+    /// Of the glide to that offset, or back from beyond an end.
+    Duration settleTime = 280ms;
 };
 
 class ScrollView : public Handle<ScrollView> {

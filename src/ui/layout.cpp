@@ -19,6 +19,20 @@ void fitInto(const ObjectBase& object, Rect area) {
     place(object, anchor::center, area.center());
 }
 
+Text fittedText(const Group& parent, const std::string& text, TextStyle style, Rect area) {
+    constexpr float smallestSize = 21;
+    constexpr float lineHeight = 1.25F;
+    style.width = area.width;
+    for (; style.size > smallestSize; style.size *= 0.88F) {
+        const Text attempt = parent.text(text, style);
+        if (attempt.height() <= area.height)
+            return attempt.at(area.center());
+        attempt.remove();
+    }
+    style.maxLines = std::max(static_cast<int>(area.height / (style.size * lineHeight)), 1);
+    return parent.text(text, style).at(area.center());
+}
+
 Rect row(std::span<const Object> objects, float gap, Point position, Align align) {
     float width = -gap;
     for (const Object& object : objects)

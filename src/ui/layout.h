@@ -13,6 +13,9 @@ void place(const ObjectBase& object, Point anchor, Point position);
 /// Shrinks an object or a group if it is larger than `area`, and centres it there.
 void fitInto(const ObjectBase& object, Rect area);
 
+/// A wrapped text in the middle of `area`. Its type gets smaller until it fits; only an absurdly long one is cut short.
+Text fittedText(const Group& parent, const std::string& text, TextStyle style, Rect area);
+
 /// Lines the objects up from left to right, their middles on the height of `position`. The row starts, is centred or
 /// ends there. Answers the row's frame.
 Rect row(std::span<const Object> objects, float gap, Point position, Align align = Align::Center);

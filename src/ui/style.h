@@ -32,6 +32,12 @@ inline constexpr Color stripe = Color::hex(0xF2F5F8);
 /// Dividing lines.
 inline constexpr Color hairline = Color::hex(0xD5DEE6);
 inline constexpr Color white = Color::white();
+
+/// A colour from outside, such as a team's, darkened if it is too pale to read on a light ground.
+constexpr Color legibleOnPaper(Color color) {
+    const float brightness = 0.3F * color.red + 0.59F * color.green + 0.11F * color.blue;
+    return brightness > 0.75F ? color.mixed(ink, 0.5F) : color;
+}
 } // namespace color
 
 namespace font {

@@ -108,7 +108,7 @@ Text FreeFormScreen::addQuestionText(const Group& parent, int question) const {
                                                                            .size = 38,
                                                                            .color = theme_.questionTextColor,
                                                                            .width = frame.width * 0.9F,
-                                                                           .maxLines = 4});
+                                                                           .maxLines = 6});
     ui::fitInto(text, frame.inset(0, 10));
     return text;
 }

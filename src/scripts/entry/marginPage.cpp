@@ -7,6 +7,7 @@
 #include "model/hexColor.h"
 #include "model/picks.h"
 #include "scripts/entry/pageArea.h"
+#include "ui/layout.h"
 #include "ui/style.h"
 
 namespace pikora {
@@ -49,9 +50,10 @@ struct Tile {
 Tile namePlate(const Group& parent, Rect frame, const Entity& team, std::string_view league) {
     Tile tile(parent, frame);
     const std::string name = upperCase(team.preferredNameOrName());
+    const Color teamColor = hex2rgb(firstOrEmpty(team.colors)).value_or(ui::color::deepBlue);
     TextStyle style{.font = ui::font::oswaldMedium,
                     .size = 38,
-                    .color = hex2rgb(firstOrEmpty(team.colors)).value_or(ui::color::deepBlue),
+                    .color = ui::color::legibleOnPaper(teamColor),
                     .maxWidth = frame.width - 44};
     if (team.type == EntityType::Athlete) {
         const auto words = mysplit(name, ' ');
@@ -96,7 +98,10 @@ public:
             plates_.push_back(namePlate(head_, plate, entity, contest.league));
             plates_.back().view.onTap([self = shared_from_this(), team] { self->tapPlate(team); });
         }
-        head_.image("images/contestEnterVS@3x.png").setSize({112, 72}).at(room.centerX(), room.top() + plateHeight / 2);
+        head_.image("images/contestEnterVS@3x.png")
+            .setSize({112, 72})
+            .at(room.centerX(), room.top() + plateHeight / 2)
+            .setVisible(plates_.size() == 2);
         if (offersTie(question))
             addTie({room.centerX(), room.top() + plateHeight + gap + tieSize.height / 2});
         addGrid(content, room.below(room.top() + headHeight).topStrip(rowPitch), question);
@@ -128,11 +133,10 @@ private:
                                    .column(index % columns, columns)
                                    .inset(gap / 2);
             Tile& cell = cells_.emplace_back(parent, frame);
-            cell.addLine(elementOrEmpty(question.options, index).value, {.font = ui::font::oswaldMedium,
-                                                                         .size = size,
-                                                                         .color = ui::color::deepBlue,
-                                                                         .maxWidth = frame.width - 20})
-                .at(frame.center());
+            const TextStyle style{
+                .font = ui::font::oswaldMedium, .size = size, .color = ui::color::deepBlue, .lineSpacing = 0.85F};
+            const std::string& value = elementOrEmpty(question.options, index).value;
+            cell.lines.push_back({ui::fittedText(cell.view, value, style, frame.inset(10, 2)), ui::color::deepBlue});
             cell.view.setAlpha(0).onTap(
                 [self = shared_from_this(), index] { self->pick(marginPick(self->team(), index)); });
         }

@@ -21,7 +21,7 @@ constexpr float fieldBelow = 104;
 constexpr Size boardSize{176, 84};
 
 Color colorOf(const Entity& team) {
-    return hex2rgb(firstOrEmpty(team.colors)).value_or(ui::color::ink);
+    return ui::color::legibleOnPaper(hex2rgb(firstOrEmpty(team.colors)).value_or(ui::color::ink));
 }
 
 } // namespace
@@ -51,9 +51,10 @@ MatchupPanel::MatchupPanel(App& app, const Group& parent, Rect frame, const Cont
     sideMarks_ = {mark("images/contestEnterVS_R@3x.png"), mark("images/contestEnterVS_L@3x.png")};
     addScoreboard(parent, field.centerY());
     if (options.onInsights) {
+        // Above the field, which takes taps of its own and holds the scoreboard.
         parent.image("images/ovkInsights.png")
             .setSize({132, 48})
-            .at(field.center())
+            .at(field.centerX(), field.top() - 16)
             .setTouchSize(ui::fingerSize)
             .onPress(std::move(options.onInsights));
     }

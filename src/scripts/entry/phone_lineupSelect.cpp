@@ -12,6 +12,7 @@
 #include "scripts/entry/matchupPanel.h"
 #include "scripts/entry/pickScreen.h"
 #include "ui/backgrounds.h"
+#include "ui/layout.h"
 #include "ui/shareCards.h"
 
 namespace pikora {
@@ -55,10 +56,9 @@ private:
                     .exitAction = "pick6ContestExit",
                     .storesAnswers = true,
                     .storesOdds = true});
-        frontLayer()
-            .text(contest().question(0).firstPart().description,
-                  {.font = ui::font::proximaSemibold, .size = 33, .maxWidth = caption.width * 0.9F})
-            .at(caption.at(0.5F, 0.4F));
+        ui::fittedText(frontLayer(), contest().question(0).firstPart().description,
+                       {.font = ui::font::proximaSemibold, .size = 33},
+                       Rect::around(caption.at(0.5F, 0.4F), {caption.width * 0.9F, caption.height}));
         addExpertStrip(underCaption);
         for (int question = 0; question < pageCount(); ++question)
             buildPage(question);

@@ -4,6 +4,7 @@
 #include "scripts/entry/contestantCards.h"
 #include "scripts/entry/optionList.h"
 #include "scripts/entry/pickScreen.h"
+#include "ui/layout.h"
 
 namespace pikora {
 namespace {
@@ -46,13 +47,9 @@ private:
         const QuestionPart& part = contest().question(question).firstPart();
         const ShowLayout layout = showLayout(part);
         const Rect title = body().topStrip(titleHeight);
-        page(question)
-            .text(part.description, {.font = ui::font::neuePlak,
-                                     .size = layout == ShowLayout::SingleImage ? 40.F : 44.F,
-                                     .width = title.width - 2 * ui::margin,
-                                     .maxLines = 2,
-                                     .lineSpacing = 0.9F})
-            .at(title.center());
+        const float size = layout == ShowLayout::SingleImage ? 40 : 44;
+        ui::fittedText(page(question), part.description,
+                       {.font = ui::font::neuePlak, .size = size, .lineSpacing = 0.9F}, title.inset(ui::margin, 4));
 
         const Rect area = body().below(title.bottom());
         const ContestantChoice choice{.picked = pick(question).option(), .onPick = [this, question](int option) {

@@ -14,6 +14,8 @@ using namespace ui;
 
 constexpr float blockWidth = 540;
 constexpr const char* splitNote = "Prize is split amongst those who\n picked the most correct";
+constexpr const char* bonusNote =
+    "2-part selection bonus points are awarded\nonly if you have successfully chosen the correct team";
 
 struct Prize {
     std::string title;
@@ -60,23 +62,25 @@ Group ruleLines(const Group& parent, const ScoringRules& rules) {
         column.add(ruleLine(lines, "Correct Team = ", "3pts"), gapAbove);
         column.add(ruleLine(lines, "Bonus Selection = ", "2pts"), 4);
     };
+    const auto addFootnote = [&] { column.add(lines.text(bonusNote, {.size = 21, .color = color::slate}), 14); };
 
     column.add(lines.text(rules.pointsLine, {.size = 26, .color = color::slate}));
     if (rules.layout == PrizeLayout::FreeForm || rules.layout == PrizeLayout::Race) {
         column.add(ruleLine(lines, "Correct Answer = ", "1 pt"), 24);
         return lines;
     }
+    if (rules.layout == PrizeLayout::Classic) {
+        addTwoPartLines(20);
+        addFootnote();
+        return lines;
+    }
     if (!rules.onePointHeader.empty()) {
         addHeader(rules.onePointHeader);
         column.add(ruleLine(lines, "Correct Answer = ", "1pt"), 2);
     }
-    if (rules.layout == PrizeLayout::Hybrid)
-        addHeader(rules.twoPartHeader);
-    addTwoPartLines(rules.layout == PrizeLayout::Hybrid ? 2 : 20);
-    column.add(
-        lines.text("2-part selection bonus points are awarded\nonly if you have successfully chosen the correct team",
-                   {.size = 21, .color = color::slate}),
-        14);
+    addFootnote();
+    addHeader(rules.twoPartHeader);
+    addTwoPartLines(2);
     return lines;
 }
 

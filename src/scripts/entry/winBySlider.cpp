@@ -14,6 +14,7 @@ namespace {
 /// From one position to the next.
 constexpr float pitch = 196;
 constexpr float windowWidth = 184;
+constexpr Duration snapTime = 150ms;
 constexpr float swingReach = 50;
 constexpr Duration swingTime = 750ms;
 constexpr Color restingTint = ui::color::mist.mixed(ui::color::slate, 0.45F);
@@ -89,7 +90,7 @@ struct WinBySlider::State {
         if (goesOn())
             strip.scrollTo(offsetOf(0) + way, swingTime, [=, this] { swing(-way, goesOn); });
         else
-            strip.scrollTo(offsetOf(0), 150ms);
+            strip.scrollTo(offsetOf(0), snapTime);
     }
 };
 
@@ -107,7 +108,8 @@ WinBySlider::WinBySlider(const Group& parent, Rect frame, const std::vector<Ques
     state->strip = ScrollView::create(view, frame,
                                       {.axis = Axis::Horizontal,
                                        .length = state->offsetOf(state->reach) + frame.width,
-                                       .snap = [state](float rest) { return state->offsetOf(state->nearest(rest)); }});
+                                       .snap = [state](float rest) { return state->offsetOf(state->nearest(rest)); },
+                                       .settleTime = snapTime});
     const Group content = state->strip.content();
     for (int position = -state->reach; position <= state->reach; ++position) {
         const Point center{frame.width / 2 + state->offsetOf(position), frame.height / 2};
