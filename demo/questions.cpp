@@ -47,7 +47,8 @@ Question driverQuestion(const Json& row) {
     const std::vector bands{1, 6, 11, 16, 26};
     const std::string firstName = row.at("driver").at(0);
     const std::string lastName = row.at("driver").at(1);
-    auto question = choiceQuestion("Where will " + firstName + " " + lastName + " finish?", bandOptions(bands, "-DNF"));
+    auto question = choiceQuestion(row.value("text", "Where will " + firstName + " " + lastName + " finish?"),
+                                   bandOptions(bands, "-DNF"));
     question.bands = bands;
     question.part["metaData"] = {
         {"type", "POSITION"},         {"eventName", "Speedway 400"}, {"assetId", inCase(lastName, std::tolower)},

@@ -2,6 +2,7 @@
 
 #include "base/lists.h"
 #include "base/text.h"
+#include "model/format.h"
 
 #include <cmath>
 #include <set>
@@ -61,6 +62,24 @@ std::vector<BreakdownRow> breakdownRows(const Contest& contest, const LiveContes
     if (winners && winners->score > 0)
         winners->prize = prizeFor(contest, winners->score == bestScore);
     return rows;
+}
+
+void markRowOfRank(std::span<BreakdownRow> rows, std::optional<int> rank) {
+    std::int64_t rankOfRow = 1;
+    for (BreakdownRow& row : rows) {
+        row.isUsers = row.count > 0 && rank == rankOfRow;
+        rankOfRow += row.count;
+    }
+}
+
+std::string prizeCaption(std::span<const BreakdownRow> rows) {
+    const BreakdownRow* best = findIf(rows, [](const BreakdownRow& row) { return row.count > 0; });
+    if (!best)
+        return "";
+    if (!best->prize)
+        return "No qualified winners for this contest.";
+    return concat(best->count, best->count == 1 ? " person wins a " : " people share a ", dollarText(*best->prize),
+                  " prize");
 }
 
 std::optional<int> percentile(std::optional<int> rank, std::int64_t totalEntries) {

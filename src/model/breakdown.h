@@ -26,6 +26,12 @@ inline constexpr int maxBreakdownRows = 200;
 std::vector<BreakdownRow> breakdownRows(const Contest& contest, const LiveContest& live, std::int64_t bestScore,
                                         std::optional<std::int64_t> usersScore);
 
+/// Makes that row the user's whose entries share the rank. None does when the rank falls inside a row.
+void markRowOfRank(std::span<BreakdownRow> rows, std::optional<int> rank);
+
+/// Says how many win which prize; empty when no row has entries.
+std::string prizeCaption(std::span<const BreakdownRow> rows);
+
 /// The share of all entries that the rank is level with or ahead of, in whole percent. Nothing without a rank, or
 /// for one that lies beyond the entries.
 std::optional<int> percentile(std::optional<int> rank, std::int64_t totalEntries);

@@ -29,7 +29,8 @@ LineupReply decodeLineupReply(int status, const Json& body) {
     std::string slipUrlId = textOf(body["results"].at(0)["slipUrlId"]);
     if (slipUrlId.empty())
         return {NoSlip};
-    return {Accepted, std::move(slipUrlId), decodeIfObject(body["odds"], decodeParlayOdds)};
+    return {Accepted, std::move(slipUrlId), decodeIfObject(body["odds"], decodeParlayOdds),
+            !body["odds"].items().empty()};
 }
 
 } // namespace pikora

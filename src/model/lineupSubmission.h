@@ -24,6 +24,8 @@ struct LineupReply {
     /// Of an accepted entry.
     std::string slipUrlId;
     std::optional<ParlayOdds> odds;
+    /// Its odds came as a list with something in it, rather than by team.
+    bool listsOdds = false;
 };
 
 Json encodeLineupSubmission(const LineupSubmission& submission);

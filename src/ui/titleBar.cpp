@@ -6,7 +6,7 @@ TitleBar titleBar(const Group& parent, Rect area, TitleBarOptions options) {
     TitleBar bar{.view = parent.group(), .frame = area.topStrip(titleBarHeight)};
     bar.body = area.below(bar.frame.bottom());
     const TextStyle style{
-        .font = font::oswaldMedium, .size = 36, .color = textColorOn(options.ground), .maxWidth = area.width - 200};
+        .font = options.font, .size = 36, .color = textColorOn(options.ground), .maxWidth = area.width - 200};
     bar.title = bar.view.text(std::move(options.title), style).at(area.centerX(), bar.leftSlot().y);
     if (options.onBack)
         backArrow(bar.view, options.ground, std::move(options.onBack)).at(bar.leftSlot());

@@ -8,6 +8,7 @@ namespace pikora::ui {
 
 struct TitleBarOptions {
     std::string title;
+    const char* font = font::oswaldMedium;
     /// What the bar lies on; it draws no ground of its own.
     Ground ground = Ground::Light;
     /// Each control is there only if it has an action.

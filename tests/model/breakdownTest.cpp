@@ -31,6 +31,26 @@ TEST(Breakdown, TheBestRowWithEntriesSharesThePrize) {
     }
 }
 
+TEST(Breakdown, ARankMarksItsRowAndTheCaptionNamesTheWinners) {
+    const std::tuple<TextMap<std::int64_t>, int, const char*, const char*> cases[] = {
+        {{{"5", 3}, {"4", 10}}, 4, "4", "3 people share a $5,000 prize"},
+        {{{"5", 3}, {"4", 10}}, 5, "", "3 people share a $5,000 prize"},
+        {{{"6", 1}, {"2", 9}}, 1, "6", "1 person wins a $100,000 prize"},
+        {{{"4", 1200}}, 1, "4", "1200 people share a $5,000 prize"},
+        {{{"0", 50}}, -1, "", "No qualified winners for this contest."},
+        {{}, 1, "", ""},
+    };
+    for (const auto& [counts, rank, usersScore, caption] : cases) {
+        auto rows = breakdownRows(contestWith(10'000'000), {.countByPoints = counts}, 6, {});
+        markRowOfRank(rows, rank);
+        std::string marked;
+        for (const BreakdownRow& row : rows)
+            marked += row.isUsers ? concat(row.score) : "";
+        EXPECT_EQ(marked, usersScore);
+        EXPECT_EQ(prizeCaption(rows), caption);
+    }
+}
+
 TEST(Breakdown, AbsurdFiguresMakeFewRowsAndSaneBars) {
     LiveContest live{.totalEntries = 10, .countByPoints = {{"900", 99}, {"7", 5}, {"-3", 1}, {"many", 1}}};
     std::string listed;

@@ -11,7 +11,6 @@
 #include "model/matchup.h"
 #include "model/picks.h"
 #include "scripts/entry/marginPage.h"
-#include "scripts/entry/optionList.h"
 #include "ui/backgrounds.h"
 #include "ui/layout.h"
 
@@ -101,11 +100,11 @@ void FreeFormScreen::buildThemedShell(ShellOptions options) {
     addExpertStrip(visible().below(questionFrame().top() - ExpertStrip::bandHeight));
 }
 
-Text FreeFormScreen::addQuestionText(const Group& parent, int question) const {
+Text FreeFormScreen::addQuestionText(const Group& parent, int question, float size) const {
     const Rect frame = questionFrame();
     const Text text =
         parent.text(contest().question(question).firstPart().description, {.font = ui::font::proximaSemibold,
-                                                                           .size = 38,
+                                                                           .size = size,
                                                                            .color = theme_.questionTextColor,
                                                                            .width = frame.width * 0.9F,
                                                                            .maxLines = 6});
@@ -113,7 +112,7 @@ Text FreeFormScreen::addQuestionText(const Group& parent, int question) const {
     return text;
 }
 
-void FreeFormScreen::buildChoices(int question) {
+void FreeFormScreen::buildChoices(int question, ChoiceLayout layout) {
     const QuestionTheme theme = theme_.question(question);
     if (const auto picture = packPicture(theme.backgroundImage)) {
         const Image image = page(question).image(*picture).at(visible().at(theme.imageX, theme.imageY));
@@ -121,13 +120,14 @@ void FreeFormScreen::buildChoices(int question) {
     }
     const Rect area = body().below(questionFrame().bottom());
     if (pick(question).type == partType::options)
-        buildOptions(question, area, theme);
+        buildOptions(question, area, theme, layout);
     else
-        buildMargins(question, area);
+        buildMargins(question, area, layout.overflow);
 }
 
-void FreeFormScreen::buildOptions(int question, Rect area, const QuestionTheme& theme) {
-    OptionListOptions options{.percentages = percentages(question), .picked = pick(question).option()};
+void FreeFormScreen::buildOptions(int question, Rect area, const QuestionTheme& theme, ChoiceLayout layout) {
+    OptionListOptions options{
+        .percentages = percentages(question), .layout = layout, .picked = pick(question).option()};
     OptionListLook& look = options.look;
     look.button = packPicture(theme.unselectedBackground).value_or(look.button);
     look.emptyCheck = packPicture(theme.unselectedBackgroundCheck).value_or(look.emptyCheck);
@@ -148,7 +148,7 @@ void FreeFormScreen::buildOptions(int question, Rect area, const QuestionTheme& 
     optionList(app(), page(question), area, contest().question(question).firstPart(), std::move(options));
 }
 
-void FreeFormScreen::buildMargins(int question, Rect area) {
+void FreeFormScreen::buildMargins(int question, Rect area, Overflow overflow) {
     QuestionPart* part = elementAt(elementAt(contest().questions, question)->parts, 0);
     if (!part)
         return;
@@ -164,7 +164,7 @@ void FreeFormScreen::buildMargins(int question, Rect area) {
         moveOnAfterPick();
     };
     marginPage(app(), page(question), area, contest(), *part,
-               {.pick = pick(question), .onTeam = store, .onPick = onPick});
+               {.pick = pick(question), .overflow = overflow, .onTeam = store, .onPick = onPick});
 }
 
 PercentageTable FreeFormScreen::percentages(int question) const {

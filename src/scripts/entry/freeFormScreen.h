@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/contestTheme.h"
+#include "scripts/entry/optionList.h"
 #include "scripts/entry/pickScreen.h"
 
 namespace pikora {
@@ -12,6 +13,8 @@ public:
     explicit FreeFormScreen(const ScreenContext& context);
 
 protected:
+    static constexpr float questionSize = 38;
+
     /// The dark top of the screen, with the icons in it.
     Rect header() const;
     Color headerColor() const;
@@ -22,9 +25,9 @@ protected:
 
     /// Draws the ground, the shell and the expert strip. The answers, the look and the prize overlay are its own.
     void buildThemedShell(ShellOptions options);
-    Text addQuestionText(const Group& parent, int question) const;
+    Text addQuestionText(const Group& parent, int question, float size = questionSize) const;
     /// Everything on the question's page but its text.
-    void buildChoices(int question);
+    void buildChoices(int question, ChoiceLayout layout = {});
 
     /// The crowd's share of the option picked for this question, as "42%"; nothing unless it is multiple choice.
     std::optional<std::string> agreement(int question) const;
@@ -37,8 +40,8 @@ private:
     Rect questionFrame() const;
     ShellLook shellLook() const;
     void buildGround() const;
-    void buildOptions(int question, Rect area, const QuestionTheme& theme);
-    void buildMargins(int question, Rect area);
+    void buildOptions(int question, Rect area, const QuestionTheme& theme, ChoiceLayout layout);
+    void buildMargins(int question, Rect area, Overflow overflow);
     /// Empty unless the question is multiple choice.
     PercentageTable percentages(int question) const;
 

@@ -6,7 +6,6 @@
 #include "core/images.h"
 #include "model/hexColor.h"
 #include "model/picks.h"
-#include "scripts/entry/pageArea.h"
 #include "ui/layout.h"
 #include "ui/style.h"
 
@@ -84,7 +83,8 @@ public:
         const float tallestRow = std::max(160.F, room.height / 4);
         const float rowPitch =
             std::clamp((room.height - headHeight) / static_cast<float>(std::max(rows, 1)), 96.F, tallestRow);
-        const Group content = pageArea(parent, area, headHeight + rowPitch * static_cast<float>(rows));
+        const Group content =
+            pageArea(parent, area, headHeight + rowPitch * static_cast<float>(rows), options_.overflow);
 
         // All is laid out as it stands above the grid; until a team is chosen it lies lower, under the pictures.
         const float plateWidth = (room.width - aisle) / 2;

@@ -4,6 +4,7 @@
 #include "engine/display.h"
 #include "model/contest.h"
 #include "model/lineup.h"
+#include "scripts/entry/pageArea.h"
 
 namespace pikora {
 
@@ -11,6 +12,8 @@ class App;
 
 struct MarginPageOptions {
     LineupAnswerPart pick;
+    /// Of the grid of margins.
+    Overflow overflow = Overflow::Scrolls;
     /// Hears a change of team, which by itself is no pick yet.
     std::function<void(const LineupAnswerPart&)> onTeam;
     /// Hears a tap on a cell or on the tie.

@@ -4,7 +4,6 @@
 #include "base/text.h"
 #include "core/app.h"
 #include "core/images.h"
-#include "scripts/entry/pageArea.h"
 #include "ui/layout.h"
 
 namespace pikora {
@@ -15,7 +14,6 @@ constexpr float usualPitch = 132;
 /// On a tall screen a button grows with the page, up to this share of it.
 constexpr float largestShare = 0.215F;
 constexpr float gap = 14;
-constexpr int badgeCount = 6;
 constexpr Size checkSize{44, 44};
 /// From a button's ends to the middle of its picture and of its check.
 constexpr float pictureInset = 58;
@@ -93,7 +91,7 @@ Row optionRow(App& app, const Group& buttons, const Group& faces, Rect frame, co
     const int badge = index - options.firstOption + 1;
     if (option.entity && look.showsEntities)
         entityPicture(app, faces, *option.entity, pictureCenter);
-    else if (badge <= badgeCount)
+    else if (badge <= options.layout.badgeCount)
         faces.image(concat("images/contestEnterMC", badge, "@3x.png")).setSize({64, 64}).at(pictureCenter);
 
     const float left = frame.left() + 2 * pictureInset;
@@ -138,7 +136,8 @@ void optionList(App& app, const Group& parent, Rect area, const QuestionPart& qu
     const float pitch = std::clamp(area.height / static_cast<float>(count), lowestPitch, tallestPitch);
     // Buttons with a height of their own may stand anywhere on the page, so only a plain stack scrolls.
     const bool placed = findIf(options.places, [](const OptionPlace& place) { return place.y.has_value(); });
-    const Group content = placed ? parent : pageArea(parent, area, pitch * static_cast<float>(count));
+    const Group content =
+        placed ? parent : pageArea(parent, area, pitch * static_cast<float>(count), options.layout.overflow);
     const auto list = std::make_shared<Rows>(Rows{std::move(options)});
     const Group buttons = content.group();
     list->highlight = content.image(list->options.look.highlight).setAlpha(0);

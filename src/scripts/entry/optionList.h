@@ -3,11 +3,21 @@
 
 #include "engine/display.h"
 #include "model/percentageTable.h"
+#include "scripts/entry/pageArea.h"
 #include "ui/style.h"
 
 namespace pikora {
 
 class App;
+
+/// The numbered badges that there is a picture for.
+inline constexpr int drawnBadges = 20;
+
+struct ChoiceLayout {
+    Overflow overflow = Overflow::Scrolls;
+    /// The options after this many have no numbered badge.
+    int badgeCount = 6;
+};
 
 struct OptionListLook {
     File button = "images/contestEnterUnselectedBackground@3x.png";
@@ -33,6 +43,7 @@ struct OptionPlace {
 struct OptionListOptions {
     PercentageTable percentages;
     OptionListLook look;
+    ChoiceLayout layout;
     std::vector<OptionPlace> places;
     /// The options before this one are left out; the badges count from it.
     int firstOption = 0;
@@ -42,7 +53,7 @@ struct OptionListOptions {
     std::function<void(int option)> onPick;
 };
 
-/// Stacks the buttons from the top of `area`, in which they scroll when they are too many.
+/// Stacks the buttons from the top of `area`.
 void optionList(App& app, const Group& parent, Rect area, const QuestionPart& question, OptionListOptions options);
 
 } // namespace pikora

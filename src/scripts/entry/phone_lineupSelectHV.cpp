@@ -36,7 +36,7 @@ private:
         view().image("images/hiddenVoiceLogo@3x.png").scaleToHeight(104).at(topBar().center() + Point{0, 6});
     }
 
-    void onAccepted() override {
+    void onAccepted(const LineupReply&) override {
         const int option = pick(pageCount() - 1).option().value_or(0);
         navigation().showOverlay(
             screens::entryConfirmHVOverlay, {.effect = Effect::CrossFade},

@@ -52,11 +52,10 @@ Rect PickScreen::body() const {
 
 void PickScreen::buildShell(ShellOptions options) {
     options_ = std::move(options);
-    pager_ =
-        ui::Pager(view(), visible(),
-                  {.pageCount = countOf(contest().questions),
-                   .onSwipe = [this](int step) { report(step > 0 ? "nextQuestionSwipe" : "previousQuestionSwipe"); },
-                   .onChange = [this](int) { updatePageIndicators(); }});
+    pager_ = ui::Pager(view(), visible(),
+                       {.pageCount = countOf(contest().questions),
+                        .onSwipe = [this](int step) { onSwipe(step); },
+                        .onChange = [this](int) { updatePageIndicators(); }});
     front_ = view().group().setY(barHeight);
     front_.animate({.time = moveTime, .easing = Easing::InOutQuad, .y = 0});
     buildBar();
@@ -140,6 +139,11 @@ void PickScreen::showExpertHelp(PercentageTable percentages) const {
                              {.questionNumber = currentPage() + 1, .percentageTable = std::move(percentages)});
 }
 
+void PickScreen::onSwipe(int step) {
+    report(step > 0 ? "nextQuestionSwipe" : "previousQuestionSwipe");
+    swiped_ = true;
+}
+
 void PickScreen::stepPage(int step) {
     if (!page(currentPage() + step))
         return;
@@ -152,7 +156,7 @@ void PickScreen::updatePageIndicators() {
     light(nextArrow_, currentPage() + 1 < pageCount());
     bubbles_.select(currentPage());
     updateExpertStrip();
-    onPageChanged();
+    onPageChanged(std::exchange(swiped_, false));
 }
 
 const LineupAnswerPart& PickScreen::pick(int question) const {
@@ -225,10 +229,10 @@ void PickScreen::acceptEntry(const LineupReply& reply) {
     data().betSlipID = reply.slipUrlId;
     if (options_.storesOdds)
         data().contestOddsParlay = reply.odds;
-    onAccepted();
+    onAccepted(reply);
 }
 
-void PickScreen::onAccepted() {
+void PickScreen::onAccepted(const LineupReply&) {
     navigation().gotoScene(app().postEntry.getPostEntryScreen(true), {.effect = Effect::CrossFade});
 }
 

@@ -86,14 +86,15 @@ protected:
     /// Follows a tap that picked: tick(), and soon the next page if its question is still open.
     void moveOnAfterPick();
 
-    virtual void onPageChanged() {}
+    /// `swiped` tells a finger's turn from that of an arrow or a pick.
+    virtual void onPageChanged(bool /*swiped*/) {}
     /// Opens the expert help for the page on view.
     virtual void openExpertHelp() { showExpertHelp({}); }
     void showExpertHelp(PercentageTable percentages) const;
     /// Follows every SUBMIT, sent or not: the moment to draw a share card.
     virtual void onSubmitted() {}
     /// Leads on from an accepted entry; unless overridden, to the scene that getPostEntryScreen() names.
-    virtual void onAccepted();
+    virtual void onAccepted(const LineupReply& reply);
 
     void show(Phase phase) override;
     void hide(Phase phase) override;
@@ -103,6 +104,7 @@ private:
     void buildIcons();
     void report(const std::string& action) const;
 
+    void onSwipe(int step);
     void stepPage(int step);
     void updatePageIndicators();
     void updateExpertStrip() const;
@@ -124,6 +126,7 @@ private:
     Text count_;
     ui::PillButton submit_;
     ExpertStrip expertStrip_;
+    bool swiped_ = false;
     bool sending_ = false;
 };
 

@@ -5,7 +5,6 @@
 #include "core/applicationData.h"
 #include "core/entries.h"
 #include "core/standings.h"
-#include "imageSheets/imageSheets.h"
 #include "model/format.h"
 #include "platform/phone.h"
 #include "scripts/results/resultPieces.h"
@@ -27,14 +26,6 @@ TextStyle figureStyle(float size, float maxWidth = 0) {
 
 Text caption(const Group& parent, std::string text) {
     return parent.text(std::move(text), {.font = ui::font::oswald, .size = 22, .color = ui::color::slate});
-}
-
-void drawGauge(const Group& parent, Point center, std::optional<int> percent) {
-    const auto sheet = std::make_shared<const ImageSheet>(imageSheets::loadingIcon().getSheet());
-    constexpr float scale = 0.34F;
-    parent.sprite(sheet, gaugeFrame(100)).setTint(ui::color::mist).setScale(scale).at(center);
-    parent.sprite(sheet, gaugeFrame(percent)).setTint(ui::color::blue).setScale(scale).at(center);
-    parent.text(percent ? concat(*percent, "%") : unknown, figureStyle(36)).at(center);
 }
 
 Group prizePill(const Group& parent, const BreakdownRow& row) {
@@ -79,13 +70,13 @@ std::vector<BreakdownRow> BreakdownFrame::rowsUpTo(std::int64_t bestScore,
     return breakdownRows(contest(), data().liveContestData.value_or(LiveContest()), bestScore, usersScore);
 }
 
-Rect BreakdownFrame::createTitle() {
+Rect BreakdownFrame::createTitle(const char* font) {
     ui::background(*this);
     const auto goBack = [this] {
         app().analytics.report("viewResultsBreakdownExit");
         navigation().gotoScene(opener());
     };
-    return ui::titleBar(*this, {.title = "BREAKDOWN", .onClose = goBack}).body;
+    return ui::titleBar(*this, {.title = "BREAKDOWN", .font = font, .onClose = goBack}).body;
 }
 
 void BreakdownFrame::createSummary(const Group& parent, Rect frame) const {
@@ -102,7 +93,7 @@ void BreakdownFrame::createSummary(const Group& parent, Rect frame) const {
     const EntrySlip* slip = entry();
     const std::int64_t total = data().liveContestData ? data().liveContestData->totalEntries : 0;
     const auto percent = slip ? percentile(rankOf(*slip), total) : std::nullopt;
-    drawGauge(parent, column(0, "MY PERCENTILE"), percent);
+    percentGauge(parent, percent).at(column(0, "MY PERCENTILE"));
 
     const Point position = column(1, "OVERALL POSITION");
     const RankText rank = rankToText(percent ? rankOf(*slip) : std::nullopt, LetterCase::Lower);
@@ -115,8 +106,8 @@ void BreakdownFrame::createSummary(const Group& parent, Rect frame) const {
     ui::fitInto(amount, Rect::around({winnings.x, winnings.y - 14}, {card.width / 3 - 24, 80}));
 }
 
-Text BreakdownFrame::createRow(const Group& parent, Rect frame, const BreakdownRow& row) const {
-    const Rect line = frame.inset(ui::margin, 0);
+Text BreakdownFrame::createRow(const Group& parent, Rect frame, const BreakdownRow& row, bool showsBar) const {
+    const Rect line = frame.inset(ui::margin, (frame.height - rowHeight) / 2);
     const float y = line.top() + 30;
     const Point icon{line.left() + iconSize / 2 + 2, y};
     if (row.isUsers) {
@@ -133,7 +124,7 @@ Text BreakdownFrame::createRow(const Group& parent, Rect frame, const BreakdownR
 
     const Color color = row.isUsers ? ui::color::blue : ui::color::mist;
     shareBar(parent, {line.left(), line.top() + 60, line.width, 12},
-             {.share = row.share,
+             {.share = showsBar ? std::optional(row.share) : std::nullopt,
               .color = color,
               .trackAlpha = 0.25F,
               .body = "images/greyBar@3x.png",

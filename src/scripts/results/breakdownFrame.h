@@ -26,11 +26,11 @@ protected:
     std::vector<BreakdownRow> rowsUpTo(std::int64_t bestScore, std::optional<std::int64_t> usersScore) const;
 
     /// The ground and the title bar. Answers the rest of the screen.
-    Rect createTitle();
+    Rect createTitle(const char* font = ui::font::oswaldMedium);
     /// Percentile, position and winnings, side by side.
     void createSummary(const Group& parent, Rect frame) const;
     /// Answers the score's text, which ends at `frame`'s right margin.
-    Text createRow(const Group& parent, Rect frame, const BreakdownRow& row) const;
+    Text createRow(const Group& parent, Rect frame, const BreakdownRow& row, bool showsBar = true) const;
 
 private:
     ScreenName opener() const;

@@ -30,10 +30,8 @@ private:
     void createHeader(const Group& header, Rect frame) override { contestHeader(app(), header, frame, contest()); }
 
     void createBody(const Group& body, Rect frame) override {
-        if (!lookUpEntry()) {
-            body.text("Your picks are not available right now.", {.color = ui::color::slate}).at(frame.at(0.5F, 0.4F));
-            return;
-        }
+        if (!lookUpEntry())
+            return createNoEntryNotice(body, frame);
         const Rect bar = frame.bottomStrip(bottomBarHeight);
         const Group title = body.group();
         createList(body, frame.below(createTitle(title, frame)).above(bar.top()));
@@ -61,9 +59,7 @@ private:
             return rest.top() + 104;
         }
 
-        const TextStyle style{
-            .font = ui::font::oswaldMedium, .size = 38, .color = ui::color::ink, .align = Align::Left};
-        parent.text(isSingleGame(contest()) ? "GAME" : "RESULTS", style).at(bar.left() + ui::margin, bar.centerY());
+        createHeading(parent, bar, isSingleGame(contest()) ? "GAME" : "RESULTS");
         if (ui::Action watch = watchContest(app(), contest());
             watch && contest().freeForm && contest().league == "OTHER") {
             const Image icon = parent.image("images/iconWatchLive@3x.png").scaleToHeight(48).at(bar.center());

@@ -3,6 +3,8 @@
 #include "base/text.h"
 #include "core/app.h"
 #include "core/images.h"
+#include "imageSheets/imageSheets.h"
+#include "model/breakdown.h"
 #include "ui/backgrounds.h"
 #include "ui/entityLogo.h"
 #include "ui/layout.h"
@@ -33,7 +35,7 @@ void captionedRule(const Group& parent, Rect frame, std::string caption, const c
     const Text text =
         parent.text(std::move(caption), {.font = font, .size = 22, .color = ui::color::slate, .maxWidth = frame.width})
             .at(frame.center());
-    const float gap = std::min(20.F, text.left() - frame.left());
+    const float gap = std::min(text.text().empty() ? 0 : 20.F, text.left() - frame.left());
     ui::divider(parent, frame.left(), text.left() - gap, frame.centerY());
     ui::divider(parent, text.right() + gap, frame.right(), frame.centerY());
 }
@@ -49,10 +51,23 @@ Group rankFigure(const Group& parent, const RankText& rank, TextStyle style) {
     return view;
 }
 
+Group percentGauge(const Group& parent, std::optional<int> percent) {
+    const auto sheet = std::make_shared<const ImageSheet>(imageSheets::loadingIcon().getSheet());
+    constexpr float scale = 0.34F;
+    const Group view = parent.group();
+    view.sprite(sheet, gaugeFrame(100)).setTint(ui::color::mist).setScale(scale);
+    view.sprite(sheet, gaugeFrame(percent)).setTint(ui::color::blue).setScale(scale);
+    view.text(percent ? concat(*percent, "%") : "-",
+              {.font = ui::font::oswald, .size = 36, .color = ui::color::deepBlue});
+    return view;
+}
+
 void shareBar(const Group& parent, Rect frame, const ShareBar& bar) {
     parent.image("images/contestEnterGreyPercent@3x.png").setFrame(frame, Fit::Pill).setAlpha(bar.trackAlpha);
+    if (!bar.share)
+        return;
     const Rect end{frame.x, frame.y, frame.height / 2, frame.height};
-    const float length = static_cast<float>(std::clamp(bar.share, 0.0, 1.0)) * (frame.width - frame.height);
+    const float length = static_cast<float>(std::clamp(*bar.share, 0.0, 1.0)) * (frame.width - frame.height);
     parent.image(bar.leftEnd).setFrame(end, Fit::Stretch).setTint(bar.color);
     parent.image(bar.leftEnd)
         .setFrame(end.moved(end.width + length, 0), Fit::Stretch)

@@ -34,16 +34,19 @@ void captionedRule(const Group& parent, Rect frame, std::string caption, const c
 /// The figure with its suffix smaller beside it. It has no origin of its own: place it by its frame.
 Group rankFigure(const Group& parent, const RankText& rank, TextStyle style);
 
+/// A ring filled as far as the percentage, which stands in it; "-" for none. Centred on its own origin.
+Group percentGauge(const Group& parent, std::optional<int> percent);
+
 struct ShareBar {
-    /// From 0 to 1.
-    double share = 0;
+    /// From 0 to 1; absent for the bare track.
+    std::optional<double> share;
     Color color = ui::color::mist;
     float trackAlpha = 0.5F;
     File body = "images/whiteRectangle@3x.png";
     File leftEnd = "images/whiteCombinedShape@3x.png";
 };
 
-/// A bar with round ends on a track that fills `frame`. With no share the two ends touch.
+/// A bar with round ends on a track that fills `frame`. With a share of 0 the two ends touch.
 void shareBar(const Group& parent, Rect frame, const ShareBar& bar);
 
 /// The styles of a pick line: "WIN BY:", the margin, and the points at its right end.

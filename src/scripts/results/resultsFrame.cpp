@@ -119,6 +119,15 @@ void ResultsFrame::stopWaiting() {
     wait_.reset();
 }
 
+void ResultsFrame::createHeading(const Group& parent, Rect bar, std::string heading) {
+    const TextStyle style{.font = ui::font::oswaldMedium, .size = 38, .color = ui::color::ink, .align = Align::Left};
+    parent.text(std::move(heading), style).at(bar.left() + ui::margin, bar.centerY());
+}
+
+void ResultsFrame::createNoEntryNotice(const Group& body, Rect frame) {
+    body.text("Your picks are not available right now.", {.color = ui::color::slate}).at(frame.at(0.5F, 0.4F));
+}
+
 Rect ResultsFrame::createTitleButtons(const Group& parent, Rect bar, ScreenName comparison,
                                       const Object& whileOpen) const {
     Object experts;

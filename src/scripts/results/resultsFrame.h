@@ -31,6 +31,10 @@ protected:
     const Contest& contest() const { return *contest_; }
     bool isOpen() const { return contest_->state == ContestState::Open; }
 
+    /// At the left of the title bar.
+    static void createHeading(const Group& parent, Rect bar, std::string heading);
+    /// Stands in for the body when the user's entry is not at hand.
+    static void createNoEntryNotice(const Group& body, Rect frame);
     /// The buttons at the right of the title bar: friends and `whileOpen`, or later the experts, if any, and friends.
     /// Answers their frame.
     Rect createTitleButtons(const Group& parent, Rect bar, ScreenName comparison, const Object& whileOpen) const;
