@@ -10,12 +10,16 @@
 #include "platform/phone.h"
 #include "scripts/entry/pickScreen.h"
 #include "scripts/entry/positionSlider.h"
+#include "ui/backgrounds.h"
 #include "ui/entityLogo.h"
 #include "ui/layout.h"
 
 namespace pikora {
 namespace {
 
+constexpr float backdropHeight = 1400;
+/// The empty top of the backdrop, which goes behind the header so that no floodlight shines through a text.
+constexpr float skyHeight = 350;
 constexpr float sliderHeight = 112;
 constexpr float captionHeight = 72;
 constexpr Size nameBoxSize{340, 124};
@@ -45,22 +49,23 @@ void drawFigure(const Group& parent, Rect frame, std::string label, std::string 
 }
 
 /// The driver stands at the right, on the bottom of `area`; the car, the name and the figures are stacked beside.
-void drawDriver(App& app, const Group& parent, Rect area, const PartMetaData& driver) {
-    const auto picture = [&](EntityType type, float size) {
-        return ui::entityLogo(app, parent, {.athleteId = driver.assetId, .type = type}, size);
-    };
+void drawDriver(App& app, const Group& page, Rect area, const PartMetaData& driver) {
     const float height = std::min(area.height - 12, tallestDriver);
-    picture(EntityType::RacecarDriver, height)
+    ui::entityLogo(app, page, {.athleteId = driver.assetId, .type = EntityType::RacecarDriver}, height)
         .setSize({height * driverAspect, height})
-        .at(area.right() - 160, area.bottom() - height / 2);
+        .at(area.centerX() + 170, area.bottom() - height / 2);
 
-    const Rect box = Rect::around({area.left() + nameBoxSize.width / 2, area.centerY() + 24}, nameBoxSize);
+    const Group stack = page.group();
+    const Rect box = Rect::around({}, nameBoxSize);
     const Rect figures{box.left() + 16, box.bottom() + 20, box.width - 70, figuresHeight};
-    picture(EntityType::Racecar, carSize).at(figures.centerX(), box.top() - carSize / 2 + 16);
-    drawName(parent, box, driver);
-    drawFigure(parent, figures.column(0, 2), "AVG. FINISH", driver.stats);
-    parent.image("images/dividerLine@3x.png").setSize({2, figures.height}, Fit::Stretch).at(figures.center());
-    drawFigure(parent, figures.column(1, 2), "START POS", driver.position);
+    ui::entityLogo(app, stack, {.athleteId = driver.assetId, .type = EntityType::Racecar}, carSize)
+        .at(figures.centerX(), box.top() - carSize / 2 + 16);
+    drawName(stack, box, driver);
+    drawFigure(stack, figures.column(0, 2), "AVG. FINISH", driver.stats);
+    stack.image("images/dividerLine@3x.png").setSize({2, figures.height}, Fit::Stretch).at(figures.center());
+    drawFigure(stack, figures.column(1, 2), "START POS", driver.position);
+    ui::fitInto(stack, area.above(area.bottom() - 16));
+    stack.moveBy(area.left() - stack.left(), 0);
 }
 
 class LineupSelectNASCAR final : public PickScreen {
@@ -74,7 +79,9 @@ private:
         const float pagesTop = caption.bottom() + (hasExperts() ? ExpertStrip::bandHeight : 0);
         const QuestionPart& first = contest().question(0).firstPart();
 
-        view().image("images/fighterBg@3x.png").setFrame(visible(), Fit::Cover);
+        ui::background(*this, ui::color::navy);
+        const Rect backdrop = visible().below(pagesTop - skyHeight).topStrip(backdropHeight);
+        view().image("images/fighterBg@3x.png").setFrame(backdrop, Fit::Cover);
         view().image("images/frontClouds@3x.png").setFrame(visible().above(slider.top()).bottomStrip(260), Fit::Cover);
         view().image("images/NASCAR@3x.png").scaleToHeight(60).at(topBar().center() + Point{0, -2});
         view()

@@ -20,8 +20,8 @@ void drawPictures(App& app, const Group& parent, Rect frame, const std::string& 
     view.image("images/driverShadow.png").setSize({200, frame.height}, Fit::Stretch).at(x, frame.centerY());
     // The row's edge cuts the driver off at the chest.
     ui::entityLogo(app, view, {.athleteId = assetId, .type = EntityType::RacecarDriver}, frame.height)
-        .setSize({144, 216})
-        .at(x, frame.top() + 112);
+        .setSize({136, 204})
+        .at(x, frame.top() + 94);
     ui::entityLogo(app, view, {.athleteId = assetId, .type = EntityType::Racecar}, 76)
         .at(frame.left() + 48, frame.top() + 40);
 }

@@ -31,7 +31,7 @@ private:
         view().circle(corner, 38, ui::color::paper);
         ui::closeCross(view(), ui::Ground::Light, [this] { onClose(); }).setTouchSize({224, 116}).at(corner);
 
-        const Rect frame = visible().below(visible().at(0, 0.15F).y);
+        const Rect frame = visible().below(visible().at(0, 0.16F).y);
         view().rect(frame, ui::color::band);
         const Group list = ScrollView::create(view(), frame, {.endMargin = showcaseGap}).content();
         const ContestPtr contest = data().currentContest ? data().currentContest : std::make_shared<Contest>();
