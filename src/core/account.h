@@ -47,7 +47,7 @@ public:
     void updateAccount(const UpdateAccountRequest& request);
     /// For the two profile forms, which go on in their own way once the new profile is stored. The request
     /// outlives a form that is closed, so `onCreated` usually belongs to the app.
-    void createAccountFromForm(const CreateAccountRequest& request, Callback<> onCreated);
+    void createAccountPrizeWheel(const CreateAccountRequest& request, Callback<> onCreated);
     /// The update that carries a prize's shipping address, behind the activity indicator. A prize hangs on it, so
     /// every failure gets its alert, a network error too.
     void updateShippingAddress(const UpdateAccountRequest& request, Callback<> onStored);

@@ -52,7 +52,7 @@ void Account::createAccount(const CreateAccountRequest& request) {
     });
 }
 
-void Account::createAccountFromForm(const CreateAccountRequest& request, Callback<> onCreated) {
+void Account::createAccountPrizeWheel(const CreateAccountRequest& request, Callback<> onCreated) {
     sendProfile(ProfileRequest::CreateFromProfileForm, encode(request), [this, request, onCreated] {
         storeNewProfile(request);
         onCreated();

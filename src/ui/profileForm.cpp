@@ -175,13 +175,13 @@ void ProfileForm::submit() {
                                     .favoriteLeague = typed.favoriteLeague});
         options_.onUpdateSent();
     } else {
-        app_.account.createAccountFromForm({.firstName = typed.firstName,
-                                            .lastName = typed.lastName,
-                                            .newUserName = typed.username,
-                                            .email = typed.email,
-                                            .dateOfBirth = dateOfBirth,
-                                            .favoriteLeague = typed.favoriteLeague},
-                                           options_.onCreated);
+        app_.account.createAccountPrizeWheel({.firstName = typed.firstName,
+                                              .lastName = typed.lastName,
+                                              .newUserName = typed.username,
+                                              .email = typed.email,
+                                              .dateOfBirth = dateOfBirth,
+                                              .favoriteLeague = typed.favoriteLeague},
+                                             options_.onCreated);
     }
     app_.analytics.report("PrizeWheel_Onboarding_Complete");
 }

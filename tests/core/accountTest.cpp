@@ -246,7 +246,7 @@ TEST_F(AccountTest, AFailedProfileFormStoresNothingAndSaysWhy) {
     for (const auto& [reply, expected] : cases) {
         dialogs.busy = true;
         http.answer("/qna/createAccount", reply);
-        account.createAccountFromForm(newProfile, {app, [] { FAIL(); }});
+        account.createAccountPrizeWheel(newProfile, {app, [] { FAIL(); }});
         wait();
 
         Lines messages;
