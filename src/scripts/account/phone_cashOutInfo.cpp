@@ -68,8 +68,7 @@ private:
         addHeading();
         form_->beginCard();
         addFields();
-        form_->add(form_->page().text("Users must be 18+ and not a\nresident of Washington",
-                                      {.size = 24, .color = ui::color::slate}));
+        addLines({"Users must be 18+ and not a", "resident of Washington"}, {.size = 24, .color = ui::color::slate});
         form_->addButton("CONFIRM PAYOUT", [this] { submit(); });
         form_->endCard();
         form_->highlight(FormField::Email);
@@ -82,11 +81,16 @@ private:
         // The picture takes the height that the form leaves, and a low screen goes without.
         if (const float spare = visible().height - 980; spare > 100)
             form_->add(page.image("images/walletCash@3x.png").scaleToHeight(std::min(spare - 50, 220.F)));
-        form_->add(page.text("Please complete your account and enter\nthe PayPal e-mail address where your\n"
-                             "funds will be deposited",
-                             {.size = 26, .color = ui::color::ink, .lineSpacing = 1.1F}),
-                   8);
+        form_->skip(8);
+        addLines({"Please complete your account and enter", "the PayPal e-mail address where your",
+                  "funds will be deposited"},
+                 {.size = 26, .color = ui::color::ink});
         form_->skip(24);
+    }
+
+    void addLines(std::initializer_list<const char*> lines, const TextStyle& style) {
+        for (const char* line : lines)
+            form_->add(form_->page().text(line, style), 2);
     }
 
     void addFields() {
