@@ -14,7 +14,15 @@ struct Alert {
     Callback<int> onChoice;
 };
 
+/// On Android, `Camera` includes the storage to which the photo is written.
 enum class Permission { Location, Contacts, Camera, Photos, Notifications };
+
+struct PermissionRequest {
+    Permission permission{};
+    /// Why the app asks. Where they are empty, the phone uses its own words.
+    std::string rationaleTitle;
+    std::string rationaleText;
+};
 
 struct ShareItems {
     std::string text;
@@ -35,8 +43,10 @@ public:
     virtual void showShareSheet(ShareItems items) = 0;
 
     virtual bool isGranted(Permission permission) const = 0;
+    /// False once the user has refused so often that they are not to be asked again.
+    virtual bool canRequest(Permission permission) const = 0;
     /// Asks the user unless the permission is granted already.
-    virtual void requestPermission(Permission permission, Callback<bool> onAnswer) = 0;
+    virtual void requestPermission(PermissionRequest request, Callback<bool> onAnswer) = 0;
 
     /// The store's own rating prompt.
     virtual void requestReview() = 0;

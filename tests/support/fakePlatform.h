@@ -45,7 +45,10 @@ struct FakeDialogs final : platform::Dialogs {
     void setActivityIndicator(bool on) override { busy = on; }
     void showShareSheet(ShareItems items) override { shares.push_back(std::move(items)); }
     bool isGranted(Permission permission) const override { return !denied.contains(permission); }
-    void requestPermission(Permission permission, Callback<bool> onAnswer) override { onAnswer(isGranted(permission)); }
+    bool canRequest(Permission) const override { return true; }
+    void requestPermission(PermissionRequest request, Callback<bool> onAnswer) override {
+        onAnswer(isGranted(request.permission));
+    }
     void requestReview() override { ++reviewRequests; }
     void requestBiometrics(std::string, Callback<bool> onAnswer) override { onAnswer(false); }
 };

@@ -115,7 +115,7 @@ std::string Bridge::getVersion() {
 
 void Bridge::requestForNotification(Callback<bool> onAnswer) {
     around_.leftApp("requestForNotification", {});
-    ui_.requestPermission(Permission::Notifications, std::move(onAnswer));
+    ui_.requestPermission({Permission::Notifications}, std::move(onAnswer));
 }
 
 } // namespace pikora::desktop

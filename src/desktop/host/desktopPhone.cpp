@@ -67,14 +67,14 @@ void DesktopPhone::trackLocation(Callback<std::optional<Position>> listener) {
         const auto [latitude, longitude] = demo::positionIn(around_.options.state);
         listener(granted ? std::optional(Position{latitude, longitude}) : std::nullopt);
     };
-    dialogs_.requestPermission(Permission::Location, {lifetime_, report});
+    dialogs_.requestPermission({Permission::Location}, {lifetime_, report});
 }
 
 void DesktopPhone::readAddressBook(Callback<const std::optional<std::vector<AddressBookEntry>>&> onRead) {
     const auto read = [this, onRead](bool granted) {
         onRead(granted ? readContacts(around_.options.dataFolder / "contacts.json") : std::nullopt);
     };
-    dialogs_.requestPermission(Permission::Contacts, {lifetime_, read});
+    dialogs_.requestPermission({Permission::Contacts}, {lifetime_, read});
 }
 
 void DesktopPhone::pickPhoto(PhotoSource, File saveTo, Callback<bool> onPicked) {

@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 constexpr auto doneIcon = "images/phoneDone@3x.png";
 /// In a prompt, the button that says yes.
 constexpr int agreeButton = 1;
+constexpr std::size_t finalRefusal = 2;
 
 struct PermissionText {
     /// Names it in permissions.json, and names its icon.
@@ -106,7 +107,12 @@ void SystemUi::grant(Permission permission) {
         granted_.set({{textOf(permission).name, true}});
 }
 
-void SystemUi::requestPermission(Permission permission, Callback<bool> onAnswer) {
+bool SystemUi::canRequest(Permission permission) const {
+    return refusals_.count(permission) < finalRefusal;
+}
+
+void SystemUi::requestPermission(PermissionRequest request, Callback<bool> onAnswer) {
+    const Permission permission = request.permission;
     if (isGranted(permission))
         return around_.loop.post({lifetime_, [onAnswer] { onAnswer(true); }});
 
@@ -117,10 +123,11 @@ void SystemUi::requestPermission(Permission permission, Callback<bool> onAnswer)
         return;
     const PermissionText text = textOf(permission);
     const auto answer = [this, permission](int button) { answerPermission(permission, button == agreeButton); };
-    enqueue({.alert = {concat("Allow Pikora to ", text.action, '?'),
-                       text.reason,
-                       {"Don't Allow", "Allow"},
-                       {lifetime_, answer}},
+    if (request.rationaleTitle.empty())
+        request.rationaleTitle = concat("Allow Pikora to ", text.action, '?');
+    if (request.rationaleText.empty())
+        request.rationaleText = text.reason;
+    enqueue({.alert = {request.rationaleTitle, request.rationaleText, {"Don't Allow", "Allow"}, {lifetime_, answer}},
              .icon = concat("images/phone", text.name, "@3x.png")});
 }
 
@@ -188,6 +195,8 @@ void SystemUi::choose(int button) {
 void SystemUi::answerPermission(Permission permission, bool granted) {
     if (granted)
         grant(permission);
+    else
+        refusals_.insert(permission);
     for (const auto& onAnswer : std::exchange(askers_[permission], {}))
         onAnswer(granted);
 }

@@ -9,6 +9,7 @@
 #include "platform/preferences.h"
 
 #include <deque>
+#include <set>
 
 namespace pikora::platform {
 class Media;
@@ -24,7 +25,8 @@ public:
     void setActivityIndicator(bool on) override;
     void showShareSheet(ShareItems items) override;
     bool isGranted(Permission permission) const override;
-    void requestPermission(Permission permission, Callback<bool> onAnswer) override;
+    bool canRequest(Permission permission) const override;
+    void requestPermission(PermissionRequest request, Callback<bool> onAnswer) override;
     void requestReview() override;
     void requestBiometrics(std::string reason, Callback<bool> onAnswer) override;
 
@@ -62,6 +64,8 @@ private:
     platform::Media& media_;
     platform::Preferences granted_;
     std::map<Permission, std::vector<Callback<bool>>> askers_;
+    /// Of this run only, as a desktop has no settings page on which to take a refusal back.
+    std::multiset<Permission> refusals_;
     std::deque<Dialog> queue_;
 
     // Back to front.

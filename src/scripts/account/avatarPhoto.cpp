@@ -9,6 +9,7 @@
 #include "core/screenCalls.h"
 #include "engine/stage.h"
 #include "model/accountPage.h"
+#include "platform/device.h"
 #include "platform/dialogs.h"
 #include "platform/phone.h"
 
@@ -100,16 +101,32 @@ void pick(App& app, PhotoSource source) {
     app.phone.pickPhoto(source, picked, {app.api.signIn(), onPicked});
 }
 
+const char* cameraRationale(const platform::Device& device) {
+    return device.isAndroid() ? "Pikora needs both the Camera and the Storage permission to take a photo."
+                              : "Camera sample needs the Camera permission to access the camera!";
+}
+
 void takePhoto(App& app) {
     if (!app.phone.hasPhotoSource(PhotoSource::Camera))
         return app.dialogs.showAlert({.title = "Camera", .message = "Camera not found."});
+    if (app.dialogs.isGranted(Permission::Camera))
+        return pick(app, PhotoSource::Camera);
+    if (!app.dialogs.canRequest(Permission::Camera)) {
+        return app.dialogs.showAlert({.title = "Camera",
+                                      .message =
+                                          "A camera was found on this device, but permission to use it cannot be "
+                                          "requested. Please go to Settings and grant this app access to the Camera."});
+    }
     const auto onAnswer = [&app](bool granted) {
         if (granted)
             pick(app, PhotoSource::Camera);
         else
             app.dialogs.showAlert({.title = "Camera", .message = "Required permissions not granted."});
     };
-    app.dialogs.requestPermission(Permission::Camera, {app.api.signIn(), onAnswer});
+    app.dialogs.requestPermission({.permission = Permission::Camera,
+                                   .rationaleTitle = "Taking a photo needs permission",
+                                   .rationaleText = cameraRationale(app.device)},
+                                  {app.api.signIn(), onAnswer});
 }
 
 void choosePhoto(App& app) {

@@ -84,7 +84,7 @@ private:
                                              app().engagement.contactImportBraze();
                                          }});
         } else {
-            app().dialogs.requestPermission(Permission::Contacts,
+            app().dialogs.requestPermission({Permission::Contacts},
                                             {import_, [this](bool granted) { onPermission(granted); }});
         }
     }
