@@ -95,7 +95,7 @@ inline constexpr ScreenId<> entryConfirmXSellPromptNonLegal{"scripts.phone_entry
 inline constexpr ScreenId<> entryConfirmXSellPromptQS{"scripts.phone_entryConfirmXSellPromptQS", Shown::AsOverlay};
 inline constexpr ScreenId<> entryXSell{"scripts.phone_entryXSell", Shown::AsScene};
 inline constexpr ScreenId<> entryXSellAccount{"scripts.phone_entryXSellAccount", Shown::AsScene};
-inline constexpr ScreenId<> entryXSellPopUp{"scripts.phone_entryXSellPopUp", Shown::AsOverlay};
+inline constexpr ScreenId<> entryXSellPopUp{"scripts.phone_entryXSellPopUp", Shown::AsScene};
 
 // Friends.
 inline constexpr ScreenId<ComparisonParams> friendsContest{"scripts.phone_friendsContest", Shown::AsOverlay};

@@ -17,6 +17,7 @@
 #include "core/screens.h"
 #include "core/settings.h"
 #include "core/standings.h"
+#include "model/betting.h"
 
 namespace pikora::drive {
 namespace {
@@ -51,6 +52,19 @@ bool hasInterstitial(const Contest& contest) {
 
 void chooseOffers(App& app) {
     app.postEntry.getPostEntryScreen(true);
+}
+
+/// Stands in for the reply to an entry, unless there has been one with odds.
+void priceEntry(App& app) {
+    if (app.data.contestOddsParlay)
+        return;
+    ParlayOdds& prices = app.data.contestOddsParlay.emplace();
+    for (const auto& [gameId, markets] : app.data.odds.events) {
+        for (const OddsMarket& market : markets) {
+            if (market.type == OddsType::MoneyLine && market.americanOdds)
+                prices.emplace(market.pkoTeamId, decimalOdds(*market.americanOdds));
+        }
+    }
 }
 
 void fetchExperts(App& app) {
@@ -107,6 +121,7 @@ std::vector<Sample> samples(const App& app) {
          .kind = has<&Contest::freeBetContest>,
          .progress = Played,
          .prepare = fetchStandings},
+        {.screens = {entryXSell, entryXSellAccount}, .progress = Entered, .prepare = priceEntry},
         {.screens = {sportsBookOverlay}, .kind = has<&Contest::freeBetContest>},
         {.screens = {entryConfirmHVOverlay},
          .kind = isShow,

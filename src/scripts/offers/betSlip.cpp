@@ -29,6 +29,10 @@ float cellX(std::ptrdiff_t index) {
 
 } // namespace
 
+void openBetting(App& app) {
+    app.links.launchXSell(app.settings.xSellSourceIds.odds, "Pick_6");
+}
+
 Group placeBetButton(const Group& parent, Action action) {
     const Group button = parent.group().onPress(std::move(action));
     button.roundedRect(Rect::around({0, 0}, {440, 84}), 42, color::blue);
@@ -62,9 +66,7 @@ BetSlip::BetSlip(const Screen& screen, Duration collapseTime)
                    .at(labelledColumn(2, "RETURNS"));
 
     App& app = screen.app();
-    placeBetButton(panel_, [&app] {
-        app.links.launchXSell(app.settings.xSellSourceIds.odds, "Pick_6");
-    }).at(frame.centerX(), 276);
+    placeBetButton(panel_, [&app] { openBetting(app); }).at(frame.centerX(), 276);
 }
 
 void BetSlip::raise(Selection selection) {

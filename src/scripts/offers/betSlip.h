@@ -9,6 +9,9 @@
 
 namespace pikora {
 
+/// Opens the sportsbook from a screen that shows prices.
+void openBetting(App& app);
+
 /// "PLACE BET ON" and the sportsbook's logo, centred on its own origin.
 Group placeBetButton(const Group& parent, ui::Action action);
 

@@ -3,6 +3,7 @@
 #include "core/links.h"
 #include "core/screens.h"
 #include "core/settings.h"
+#include "scripts/offers/offerScreen.h"
 #include "ui/modalCard.h"
 
 namespace pikora {
@@ -10,9 +11,9 @@ namespace {
 
 using namespace ui;
 
-class FreeBetOverlay final : public Screen {
+class FreeBetOverlay final : public OfferScreen {
 public:
-    using Screen::Screen;
+    using OfferScreen::OfferScreen;
 
 private:
     void create() override {
@@ -28,11 +29,6 @@ private:
         notice.insert(card.view());
         Column({visible().centerX(), card.view().bottom()}).add(finePrint(notice), 16);
         fitInto(notice, visible().inset(margin));
-    }
-
-    void show(Phase phase) override {
-        if (phase == Phase::Will)
-            navigation().enterScene(std::nullopt);
     }
 
     Group finePrint(const Group& parent) const {
@@ -56,7 +52,7 @@ private:
         print
             .rect(Rect::between(addressEnd - widthOf(address), terms.bottom(), addressEnd, terms.bottom() + 2),
                   color::blue)
-            .setTouchSize({0, fingerSize.height})
+            .setTouchSize(fingerSize)
             .onTap([this, address] { app().links.openURL("mailto:" + address); });
         print.roundedRect(print.frame().inset(-18), cardRadius, color::navy).toBack();
         return print;

@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "libs/LoadSave.h"
 #include "model/forms.h"
+#include "model/sponsorPromotion.h"
 #include "platform/dialogs.h"
 #include "platform/phone.h"
 #include "scripts/rewards/giveawayPieces.h"
@@ -16,7 +17,6 @@
 namespace pikora {
 namespace {
 
-constexpr const char* enteredPromotionsFile = "sweepstakesURLs.txt";
 /// The gateway's answer to a second entry.
 constexpr int alreadyEntered = 400;
 
