@@ -63,7 +63,7 @@ void upcomingGameHeader(App& app, const Group& parent, Rect frame, const Contest
 
     for (std::size_t index = 0; index < teams.size(); ++index) {
         const Point center{frame.centerX() + teamSides.at(index) * 146, frame.centerY() - 12};
-        teamLogo(app, parent, teams[index], 88).at(center);
+        teamLogo(app, parent, teams[index], 88, PictureSize::Thumbnail).at(center);
         if (const TeamStanding* standing = contest.standing(teams[index]))
             parent.text(headerRecordText(*standing), {.size = 22, .color = ui::color::mist, .maxWidth = 120})
                 .at(center.x, center.y + 64);
@@ -99,7 +99,7 @@ void scoreboard(App& app, const Group& parent, Rect frame, const Contest& contes
     const float reach = std::min(frame.width / 2 - 36, 236.F);
     for (std::size_t index = 0; index < teams.size(); ++index) {
         const auto x = [&](float distance) { return frame.centerX() + teamSides.at(index) * distance; };
-        teamLogo(app, parent, teams[index], reach * 0.37F).at(x(reach), frame.centerY());
+        teamLogo(app, parent, teams[index], reach * 0.37F, PictureSize::Full).at(x(reach), frame.centerY());
         const std::string score = game.statValue(upperCase(contest.standing(teams[index])->abbreviation));
         parent
             .text(

@@ -25,9 +25,9 @@ Mark Mark::judge(std::optional<bool> right) const {
     return *this;
 }
 
-Image teamLogo(App& app, const Group& parent, const std::string& teamId, float size) {
+Image teamLogo(App& app, const Group& parent, const std::string& teamId, float size, PictureSize source) {
     const Image logo = parent.image("images/placeholderImage.png").setSize({size, size}).setAlpha(0);
-    app.images.grabEntityImage(logo, {.athleteId = teamId, .type = EntityType::Team}, PictureSize::Full);
+    app.images.grabEntityImage(logo, {.athleteId = teamId, .type = EntityType::Team}, source);
     return logo;
 }
 
@@ -106,7 +106,9 @@ void marginPickLine(App& app, const Group& parent, Rect frame, const MarginPick&
     }
 
     const std::int64_t points = pick.verdict.points();
-    parent.text(points == 0 ? "POINTS: -" : concat("POINTS: ", points), pickPointsStyle()).at(frame.right(), y);
+    ui::row(
+        {parent.text("POINTS:", pickPointsStyle()), parent.text(points == 0 ? "-" : concat(points), pickPointsStyle())},
+        6, {frame.right(), y}, Align::Right);
 }
 
 } // namespace pikora

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/display.h"
+#include "model/cdnPath.h"
 #include "model/entryPoints.h"
 #include "model/resultCards.h"
 #include "ui/style.h"
@@ -26,7 +27,7 @@ private:
 };
 
 /// Nothing, until the team's picture arrives.
-Image teamLogo(App& app, const Group& parent, const std::string& teamId, float size);
+Image teamLogo(App& app, const Group& parent, const std::string& teamId, float size, PictureSize source);
 
 /// A line across `frame` with the caption in a gap at its middle.
 void captionedRule(const Group& parent, Rect frame, std::string caption, const char* font = ui::font::oswald);
