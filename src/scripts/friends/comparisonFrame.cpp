@@ -38,7 +38,7 @@ void reminderRow(App& app, const Group& row, Rect frame, const Friend& person) {
 } // namespace
 
 ComparisonFrame::ComparisonFrame(const ScreenContext& context, Options options)
-    : FriendsScreen(context), options_(options),
+    : LightScreen(context), options_(options),
       contest_(data().currentContest ? data().currentContest : std::make_shared<Contest>()) {}
 
 void ComparisonFrame::create() {
@@ -62,7 +62,7 @@ void ComparisonFrame::create() {
 }
 
 void ComparisonFrame::show(Phase phase) {
-    FriendsScreen::show(phase);
+    LightScreen::show(phase);
     if (phase == Phase::Will)
         navigation().enterScene(std::nullopt);
     else

@@ -4,14 +4,14 @@
 // It keeps the records of the moment it was built; nothing is refreshed while it shows.
 #pragma once
 
+#include "core/lightScreen.h"
 #include "core/params/comparison.h"
 #include "model/comparison.h"
-#include "scripts/friends/friendsScreen.h"
 #include "ui/pager.h"
 
 namespace pikora {
 
-class ComparisonFrame : public FriendsScreen<ComparisonParams> {
+class ComparisonFrame : public LightScreen<ComparisonParams> {
 public:
     struct Options {
         RowOrder order = RowOrder::Points;

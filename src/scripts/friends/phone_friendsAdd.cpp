@@ -3,12 +3,12 @@
 #include "core/api.h"
 #include "core/applicationData.h"
 #include "core/engagement.h"
+#include "core/lightScreen.h"
 #include "core/settings.h"
 #include "core/sharing.h"
 #include "engine/stage.h"
 #include "scripts/friends/addressBook.h"
 #include "scripts/friends/friendRows.h"
-#include "scripts/friends/friendsScreen.h"
 #include "scripts/friends/rowList.h"
 #include "ui/backgrounds.h"
 #include "ui/layout.h"
@@ -21,9 +21,9 @@ namespace {
 constexpr Duration readDelay = 500ms;
 constexpr float inviteRowHeight = 190;
 
-class FriendsAdd final : public FriendsScreen<> {
+class FriendsAdd final : public LightScreen<> {
 public:
-    using FriendsScreen::FriendsScreen;
+    using LightScreen::LightScreen;
 
 private:
     void create() override {
@@ -53,7 +53,7 @@ private:
     }
 
     void show(Phase phase) override {
-        FriendsScreen::show(phase);
+        LightScreen::show(phase);
         if (phase == Phase::Did) {
             navigation().removeScene(screens::friendsList);
             navigation().enterScene(wayBack());
@@ -61,7 +61,7 @@ private:
     }
 
     void hide(Phase phase) override {
-        FriendsScreen::hide(phase);
+        LightScreen::hide(phase);
         // Its indicator and its alerts must not follow the user to the next screen.
         if (phase == Phase::Will && isBusy())
             abandonImport();

@@ -2,9 +2,9 @@
 #include "base/text.h"
 #include "core/analytics.h"
 #include "core/applicationData.h"
+#include "core/lightScreen.h"
 #include "core/screenCalls.h"
 #include "scripts/friends/friendRows.h"
-#include "scripts/friends/friendsScreen.h"
 #include "scripts/friends/rowList.h"
 #include "ui/backgrounds.h"
 #include "ui/titleBar.h"
@@ -14,9 +14,9 @@ namespace {
 
 constexpr float rowHeight = 120;
 
-class FriendsList final : public FriendsScreen<> {
+class FriendsList final : public LightScreen<> {
 public:
-    using FriendsScreen::FriendsScreen;
+    using LightScreen::LightScreen;
 
 private:
     void create() override {
@@ -62,7 +62,7 @@ private:
     }
 
     void show(Phase phase) override {
-        FriendsScreen::show(phase);
+        LightScreen::show(phase);
         if (phase == Phase::Will)
             navigation().enterScene(screens::main);
         else

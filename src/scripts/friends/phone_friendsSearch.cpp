@@ -1,10 +1,10 @@
 // Finds a player by user name, to add as a friend.
 #include "core/api.h"
+#include "core/lightScreen.h"
 #include "core/screens.h"
 #include "engine/textField.h"
 #include "model/contacts.h"
 #include "scripts/friends/friendRows.h"
-#include "scripts/friends/friendsScreen.h"
 #include "scripts/friends/rowList.h"
 #include "ui/backgrounds.h"
 #include "ui/titleBar.h"
@@ -15,9 +15,9 @@ namespace {
 constexpr Duration slideTime = 150ms;
 constexpr float hintHeight = 170;
 
-class FriendsSearch final : public FriendsScreen<> {
+class FriendsSearch final : public LightScreen<> {
 public:
-    using FriendsScreen::FriendsScreen;
+    using LightScreen::LightScreen;
 
 private:
     void create() override {
@@ -63,7 +63,7 @@ private:
     }
 
     void show(Phase phase) override {
-        FriendsScreen::show(phase);
+        LightScreen::show(phase);
         if (phase == Phase::Will)
             navigation().enterScene(std::nullopt);
     }

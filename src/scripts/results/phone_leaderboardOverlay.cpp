@@ -1,15 +1,13 @@
 // The best players of all time, by winnings and by points, with the user's own standing pinned below them.
 #include "base/lists.h"
 #include "core/analytics.h"
-#include "core/app.h"
 #include "core/applicationData.h"
+#include "core/lightScreen.h"
 #include "engine/scrollView.h"
 #include "model/entryPoints.h"
 #include "model/format.h"
-#include "platform/dialogs.h"
-#include "platform/phone.h"
-#include "ui/backgrounds.h"
 #include "ui/podium.h"
+#include "ui/style.h"
 #include "ui/tabs.h"
 #include "ui/titleBar.h"
 
@@ -30,9 +28,9 @@ ui::RankedPerson ranked(ui::Person person, std::int64_t rank, std::int64_t amoun
             .money = money};
 }
 
-class LeaderboardOverlay final : public Screen {
+class LeaderboardOverlay final : public LightScreen<> {
 public:
-    using Screen::Screen;
+    using LightScreen::LightScreen;
 
 private:
     void create() override {
@@ -97,23 +95,9 @@ private:
     }
 
     void show(Phase phase) override {
-        if (phase == Phase::Did) {
-            app().phone.setStatusBar(StatusBar::DarkTransparent);
+        LightScreen::show(phase);
+        if (phase == Phase::Did)
             navigation().enterScene(screens::main);
-        }
-    }
-
-    void hide(Phase phase) override {
-        if (phase == Phase::Will)
-            app().phone.setStatusBar(StatusBar::LightTransparent);
-    }
-
-    void destroy() override { setBusy(false); }
-
-    /// Never turns off an indicator that another screen has turned on.
-    void setBusy(bool busy) {
-        if (std::exchange(busy_, busy) != busy)
-            app().dialogs.setActivityIndicator(busy);
     }
 
     void goBack() const {
@@ -122,8 +106,6 @@ private:
         navigation().gotoScene(previous ? previous : screens::main,
                                {.effect = Effect::CrossFade, .time = 250ms, .delay = 1ms});
     }
-
-    bool busy_ = false;
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-// What the light screens of this area share: the dark status bar while they show, and the care of the indicator.
+// A screen on a light ground: the status bar is dark while it shows, and its activity indicator goes with it.
 #pragma once
 
 #include "core/app.h"
@@ -11,7 +11,7 @@
 namespace pikora {
 
 template <class ScreenParams = NoParams>
-class FriendsScreen : public ScreenWith<ScreenParams> {
+class LightScreen : public ScreenWith<ScreenParams> {
 public:
     using ScreenWith<ScreenParams>::ScreenWith;
 
