@@ -85,7 +85,7 @@ Json entryPart(const Question& question, Pick pick, Minute now) {
     writePick(part, question, pick, {"userSelection", "userRangeSelection", "userOptions"});
     if (const auto right = rightAnswer(question, now)) {
         writePick(part, question, *right, {"correctSelection", "correctRangeSelection", "correctOptions"});
-        part["correct"] = pointsFor(question, pick, now) > 0;
+        part["correct"] = isRight(question, pick, now);
     } else if (question.kind != Kind::Matchup) {
         part["correctOptions"] = Json::array({-1});
     }
@@ -210,7 +210,7 @@ Json participant(const User& user, const std::string& displayName, const Contest
              {"points", pointsFor(contest, picks, now)},
              {"answers", answersJson(contest, picks, now)}};
     for (std::size_t index = 0; index < picks.size(); ++index) {
-        row["correct"].push_back(pointsFor(contest.questions[index], picks[index], now) > 0);
+        row["correct"].push_back(isRight(contest.questions[index], picks[index], now));
     }
     return row;
 }
@@ -254,7 +254,7 @@ Json answersJson(const Contest& contest, const Picks& picks, Minute now) {
     Json answers = Json::array();
     for (std::size_t index = 0; index < picks.size(); ++index) {
         const Question& question = contest.questions[index];
-        Json part{{"type", question.part.at("type")}, {"correct", pointsFor(question, picks[index], now) > 0}};
+        Json part{{"type", question.part.at("type")}, {"correct", isRight(question, picks[index], now)}};
         writePick(part, question, picks[index], {"selection", "rangeSelection", "options"});
         answers.push_back(answerOf(std::move(part)));
     }

@@ -55,6 +55,10 @@ int racePosition(const Question& question, Minute now) {
     return static_cast<int>(std::lround(std::lerp(start, finish, question.game->progress(now))));
 }
 
+bool isRight(const Question& question, Pick pick, Minute now) {
+    return pick == rightAnswer(question, now);
+}
+
 int pointsFor(const Question& question, Pick pick, Minute now) {
     const auto right = rightAnswer(question, now);
     if (!right || right->side != pick.side) {
@@ -129,7 +133,7 @@ int rankOf(int points, const Standings& standings) {
 Prize prizeFor(const Contest& contest, const Picks& picks, int rank) {
     std::size_t right = 0;
     for (std::size_t index = 0; index < picks.size(); ++index) {
-        right += picks[index] == rightAnswer(contest.questions.at(index), contest.end) ? 1 : 0;
+        right += isRight(contest.questions.at(index), picks[index], contest.end) ? 1 : 0;
     }
     if (contest.record.contains("freeBets")) {
         return {.freeBetCents = 100 * freeBetDollars.at(right)};

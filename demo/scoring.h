@@ -26,6 +26,9 @@ std::optional<Pick> rightAnswer(const Question& question, Minute now);
 /// A driver's place in the race, which drifts toward the place at the finish.
 int racePosition(const Question& question, Minute now);
 
+/// Only the whole answer is right: a right side with a wrong margin earns points, but no check.
+bool isRight(const Question& question, Pick pick, Minute now);
+
 int pointsFor(const Question& question, Pick pick, Minute now);
 int pointsFor(const Contest& contest, const Picks& picks, Minute now);
 
