@@ -25,8 +25,8 @@ PillButton PillButton::setLabel(std::string label) const {
 }
 
 PillButton PillButton::setAvailable(bool available) const {
-    plate_.setTint(available ? fill_ : color::slate).setAlpha(available ? 1 : 0.3F);
-    label_.setAlpha(available ? 1 : 0.7F);
+    plate_.setTint(available ? fill_ : color::slate).setAlpha(available ? 1 : 0.6F);
+    label_.setAlpha(available ? 1 : 0.85F);
     return setEnabled(available);
 }
 
