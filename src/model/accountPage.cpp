@@ -1,9 +1,9 @@
 #include "model/accountPage.h"
 
-#include "base/lists.h"
 #include "base/text.h"
 #include "model/format.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pikora {
@@ -12,6 +12,8 @@ namespace {
 constexpr float shorterPhotoSide = 400;
 /// A sliver of a picture would otherwise be blown up to more than the phone's memory.
 constexpr float longestPhotoSide = 8000;
+/// Each must be tapped away, so a runaway reply could lock the user out.
+constexpr int mostUploadAlerts = 5;
 
 } // namespace
 
@@ -36,8 +38,9 @@ Size storedPhotoSize(Size photo) {
 
 UploadVerdict judgeAvatarUpload(bool succeeded, const Json& body) {
     const auto errors = body["errors"].items();
+    const auto problems = static_cast<int>(std::ranges::count(errors, Json("REKOGNITION_FAILURE")));
     return {.refused = !succeeded || !errors.empty(),
-            .announced = !succeeded || holds(errors, Json("REKOGNITION_FAILURE"))};
+            .alerts = std::clamp(problems, succeeded ? 0 : 1, mostUploadAlerts)};
 }
 
 std::string base64(std::string_view bytes) {

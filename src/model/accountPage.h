@@ -25,8 +25,8 @@ Size storedPhotoSize(Size photo);
 
 struct UploadVerdict {
     bool refused = false;
-    /// The user is told; the other refusals only bring the default picture back.
-    bool announced = false;
+    /// How many problems the user is told of; the other refusals only bring the default picture back.
+    int alerts = 0;
 
     bool operator==(const UploadVerdict&) const = default;
 };

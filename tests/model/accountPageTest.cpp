@@ -32,8 +32,8 @@ TEST(AccountPage, AnUploadIsRefusedByItsStatusOrItsErrors) {
         {true, "{}", {}},
         {true, R"({"errors": []})", {}},
         {true, R"({"errors": ["OTHER"]})", {.refused = true}},
-        {true, R"({"errors": ["OTHER", "REKOGNITION_FAILURE"]})", {.refused = true, .announced = true}},
-        {false, "{}", {.refused = true, .announced = true}},
+        {true, R"({"errors": ["OTHER", "REKOGNITION_FAILURE"]})", {.refused = true, .alerts = 1}},
+        {false, "{}", {.refused = true, .alerts = 1}},
     };
     for (const auto& [succeeded, body, verdict] : cases)
         EXPECT_EQ(judgeAvatarUpload(succeeded, *Json::parse(body)), verdict) << body;

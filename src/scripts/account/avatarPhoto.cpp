@@ -40,13 +40,21 @@ void resetAvatar(App& app) {
     redrawAvatarsSoon(app);
 }
 
+/// One after the other, as the phone drops an alert that repeats the one on display.
+void reportUploadProblems(App& app, int count) {
+    if (count == 0)
+        return;
+    app.dialogs.showAlert(
+        {.title = "Image Submission Issue",
+         .message = "There was a problem submitting your player image. Please try again.",
+         .onChoice = {app.api.signIn(), [&app, count](int) { reportUploadProblems(app, count - 1); }}});
+}
+
 void onUploaded(App& app, const Reply& reply) {
     if (reply.isError)
         return;
     const UploadVerdict verdict = judgeAvatarUpload(reply.succeeded(), reply.json());
-    if (verdict.announced)
-        app.dialogs.showAlert({.title = "Image Submission Issue",
-                               .message = "There was a problem submitting your player image. Please try again."});
+    reportUploadProblems(app, verdict.alerts);
     if (verdict.refused)
         resetAvatar(app);
     else
