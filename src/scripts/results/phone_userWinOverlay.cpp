@@ -1,5 +1,4 @@
 // Congratulates the user on new winnings and offers to share them.
-#include "core/account.h"
 #include "core/app.h"
 #include "core/applicationData.h"
 #include "core/screens.h"
@@ -7,13 +6,14 @@
 #include "core/sharing.h"
 #include "model/format.h"
 #include "ui/modalCard.h"
+#include "ui/winNotice.h"
 
 namespace pikora {
 namespace {
 
-class UserWinOverlay final : public Screen {
+class UserWinOverlay final : public ui::WinNotice<> {
 public:
-    using Screen::Screen;
+    using WinNotice::WinNotice;
 
 private:
     void create() override {
@@ -27,18 +27,6 @@ private:
         card.dollarAmount(amount);
         card.button("SHARE", [this, amount] { share(amount); });
         card.textButton("No Thanks", [this] { fadeAway(250ms); });
-    }
-
-    void show(Phase phase) override {
-        if (phase == Phase::Will) {
-            app().account.resetUserWinnings();
-            navigation().enterScene(std::nullopt);
-        }
-    }
-
-    void hide(Phase phase) override {
-        if (phase == Phase::Did)
-            app().account.resetUserWinnings();
     }
 
     void share(const std::string& amount) const {

@@ -1,6 +1,5 @@
 #include "scripts/rewards/giveawayPieces.h"
 
-#include "core/account.h"
 #include "core/app.h"
 #include "core/applicationData.h"
 #include "core/website.h"
@@ -47,18 +46,6 @@ void GiveawayNotice::buildPanel(const File& picture, const std::function<void(co
 
 void GiveawayNotice::fadeAway() const {
     close({.effect = Effect::CrossFade, .time = 250ms, .delay = 250ms});
-}
-
-void GiveawayNotice::show(Phase phase) {
-    if (phase == Phase::Will) {
-        app().account.resetUserWinnings();
-        navigation().enterScene(std::nullopt);
-    }
-}
-
-void GiveawayNotice::hide(Phase phase) {
-    if (phase == Phase::Did)
-        app().account.resetUserWinnings();
 }
 
 } // namespace pikora

@@ -1,9 +1,9 @@
 // What the screens of the giveaway and of the sponsor's promotion share.
 #pragma once
 
-#include "core/screen.h"
 #include "ui/layout.h"
 #include "ui/style.h"
+#include "ui/winNotice.h"
 
 namespace pikora {
 
@@ -21,9 +21,9 @@ Rect addHeaderArt(ui::Form& form, const File& picture, float height, std::functi
 std::string currentContestId(const ApplicationData& data);
 
 /// The dark-blue panel that invites to the giveaway, and later confirms the entry.
-class GiveawayNotice : public Screen {
+class GiveawayNotice : public ui::WinNotice<> {
 public:
-    using Screen::Screen;
+    using WinNotice::WinNotice;
 
 protected:
     static constexpr float panelWidth = 572;
@@ -31,10 +31,6 @@ protected:
     /// Builds the panel around `picture` and what `fill` stacks below it; x = 0 is the panel's middle.
     void buildPanel(const File& picture, const std::function<void(const Group&, ui::Column&)>& fill) const;
     void fadeAway() const;
-
-private:
-    void show(Phase phase) override;
-    void hide(Phase phase) override;
 };
 
 } // namespace pikora

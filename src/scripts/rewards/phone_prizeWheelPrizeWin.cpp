@@ -1,17 +1,16 @@
 // Announces what a spin has won. The prize's picture holds the whole message.
-#include "core/account.h"
-#include "core/app.h"
 #include "core/params/prize.h"
 #include "core/screens.h"
 #include "scripts/rewards/posterCard.h"
 #include "ui/shareCards.h"
+#include "ui/winNotice.h"
 
 namespace pikora {
 namespace {
 
-class PrizeWheelPrizeWin final : public ScreenWith<PrizeParams> {
+class PrizeWheelPrizeWin final : public ui::WinNotice<ScreenWith<PrizeParams>> {
 public:
-    using ScreenWith::ScreenWith;
+    using WinNotice::WinNotice;
 
 private:
     void create() override {
@@ -20,18 +19,6 @@ private:
         const auto claim = [this, next] { navigation().gotoScene(next, {Effect::FromBottom, 650ms}, params()); };
         posterCard(*this,
                    {.picture = prizeClaimArt(app(), prizeKey(prize)), .button = "CLAIM PRIZE", .onButton = claim});
-    }
-
-    void show(Phase phase) override {
-        if (phase == Phase::Will) {
-            app().account.resetUserWinnings();
-            navigation().enterScene(std::nullopt);
-        }
-    }
-
-    void hide(Phase phase) override {
-        if (phase == Phase::Did)
-            app().account.resetUserWinnings();
     }
 };
 
