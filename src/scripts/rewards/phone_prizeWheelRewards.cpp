@@ -162,10 +162,11 @@ private:
     void showResult() {
         const std::optional<UserPrize> won = spin_->reply->userPrize;
         endSpin();
-        if (won)
-            navigation().showOverlay(screens::prizeWheelPrizeWin, {Effect::CrossFade}, {won->prize});
-        else
-            navigation().showOverlay(screens::prizeOverlayNoWin, {Effect::CrossFade});
+        if (!won)
+            return navigation().showOverlay(screens::prizeOverlayNoWin, {Effect::CrossFade});
+        // The count that was asked for as the spin began may still hold that spin, and the next visit would offer it.
+        app().wheel.getUserTokens();
+        navigation().showOverlay(screens::prizeWheelPrizeWin, {Effect::CrossFade}, {won->prize});
     }
 
     void endSpin() {
