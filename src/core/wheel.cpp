@@ -132,4 +132,10 @@ void Wheel::markLocalOnbardingAsSeen() const {
     storeOnboarded(app_.tables, true);
 }
 
+void Wheel::skipOnboarding() {
+    app_.data.userProfileCompleted = false;
+    markOnboardedAsSeen();
+    markLocalOnbardingAsSeen();
+}
+
 } // namespace pikora

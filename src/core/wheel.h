@@ -33,6 +33,8 @@ public:
     /// Whether the introduction was seen on this phone since the last sign-out.
     bool checkUserOnboarded() const;
     void markLocalOnbardingAsSeen() const;
+    /// Ends the introduction without a profile: on this phone at once, whatever the server answers.
+    void skipOnboarding();
 
     /// Drops the spins, the streak and the progress of a user who has signed out.
     void forgetUser();

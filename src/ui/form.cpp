@@ -22,6 +22,7 @@ constexpr float fieldGap = 32;
 constexpr float titleHeight = 28;
 constexpr float valueHeight = 50;
 constexpr float noteHeight = 28;
+constexpr float hintGap = 14;
 
 constexpr float boxSize = 40;
 constexpr float boxGap = 18;
@@ -98,7 +99,9 @@ void Form::addFields(const std::vector<FieldOptions>& fields, std::string_view s
         addField(field, frame);
         frame.x = frame.right() + fieldGap;
     }
-    skip(rowHeight_);
+    // A hint that always shows must not crowd the next row's title.
+    const bool hinted = std::ranges::any_of(fields, [](const FieldOptions& field) { return !field.hint.empty(); });
+    skip(rowHeight_ + (hinted ? hintGap : 0));
 }
 
 Rect Form::addPlainRow(FormField id, std::string title) {

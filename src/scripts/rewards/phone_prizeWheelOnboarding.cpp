@@ -24,7 +24,7 @@ private:
         ui::navyBackground(*this);
         page_ = view().group();
         ui::PillButton(view(), "CONTINUE", [this] { goOn(); }).at(visible().centerX(), visible().bottom() - 160);
-        ui::textButton(view(), "SKIP", [this] { skip(); },
+        ui::textButton(view(), "SKIP", [this] { app().wheel.skipOnboarding(); },
                        {.font = ui::font::oswald, .size = 30, .color = ui::color::mist})
             .at(visible().centerX(), visible().bottom() - 66);
         drawPage();
@@ -60,12 +60,6 @@ private:
         ++pageNumber_;
         drawPage();
         report("onboardSwipe");
-    }
-
-    void skip() const {
-        data().userProfileCompleted = false;
-        app().wheel.markOnboardedAsSeen();
-        app().wheel.markLocalOnbardingAsSeen();
     }
 
     void report(const std::string& action) const { app().analytics.report(action, app().analytics.onboardingLabel()); }

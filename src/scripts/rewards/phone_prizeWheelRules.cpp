@@ -6,6 +6,7 @@
 #include "engine/scrollView.h"
 #include "platform/phone.h"
 #include "scripts/rewards/wheelTerms.h"
+#include "scripts/rewards/wideCloseCross.h"
 #include "ui/backgrounds.h"
 #include "ui/layout.h"
 #include "ui/titleBar.h"
@@ -20,7 +21,8 @@ public:
 private:
     void create() override {
         ui::background(*this);
-        const auto bar = ui::titleBar(*this, {.onClose = [this] { close(); }});
+        const auto bar = ui::titleBar(*this, {});
+        wideCloseCross(bar.view, ui::Ground::Light, [this] { close(); }).at(bar.rightSlot());
         const Rect window = visible().below(bar.frame.bottom() - 24);
         const Group page = ScrollView::create(view(), window, {.endMargin = 0.3F * visible().height}).content();
         bar.view.toFront();

@@ -33,7 +33,8 @@ public:
 
 private:
     void create() override {
-        ui::background(*this, ui::color::gold);
+        ui::navyBackground(*this);
+        ui::background(*this, {ui::color::yellow, ui::color::amber.withAlpha(0.94F)});
         view().image("images/onboardingPrizeWheelArrows.png").scaleToWidth(visible().width).at(visible().at(0.5, 0.2F));
 
         ui::ProfileFormOptions options{.title = "COMPLETE YOUR PIKORA ACCOUNT",
@@ -45,7 +46,7 @@ private:
         if (data().prizeWheelComesFromLobby)
             options.onExit = [this] { navigation().gotoScene(screens::main, {Effect::SlideDown, 400ms}); };
         else
-            options.onSkip = [this] { skip(); };
+            options.onSkip = [this] { app().wheel.skipOnboarding(); };
         form_.emplace(*this, std::move(options));
         stepBars(form_->page(), {0, 0, visible().width, visible().height}, introductionSteps, ui::color::navy);
     }
@@ -53,12 +54,6 @@ private:
     void show(Phase phase) override {
         if (phase == Phase::Will)
             app().phone.setStatusBar(StatusBar::LightTransparent);
-    }
-
-    void skip() const {
-        data().userProfileCompleted = false;
-        app().wheel.markOnboardedAsSeen();
-        app().wheel.markLocalOnbardingAsSeen();
     }
 
     std::optional<ui::ProfileForm> form_;

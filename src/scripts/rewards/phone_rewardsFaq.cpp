@@ -3,6 +3,7 @@
 #include "core/screens.h"
 #include "libs/LoadSave.h"
 #include "platform/phone.h"
+#include "scripts/rewards/wideCloseCross.h"
 #include "ui/backgrounds.h"
 #include "ui/faqList.h"
 #include "ui/titleBar.h"
@@ -17,8 +18,8 @@ public:
 private:
     void create() override {
         ui::background(*this, ui::color::navy.withAlpha(0.93F));
-        const auto bar = ui::titleBar(
-            *this, {.title = "Pikora Spins FAQs", .ground = ui::Ground::Dark, .onClose = [this] { close(); }});
+        const auto bar = ui::titleBar(*this, {.title = "Pikora Spins FAQs", .ground = ui::Ground::Dark});
+        wideCloseCross(bar.view, ui::Ground::Dark, [this] { close(); }).at(bar.rightSlot());
         const Json content = app().tables.loadTable("RewardsFaq.json", Folder::Resource).value_or(Json());
         const FaqSection questions{.entries = decodeFaqEntries(content)};
         ui::faqList(view(), bar.body, {&questions, 1}, ui::Ground::Dark);

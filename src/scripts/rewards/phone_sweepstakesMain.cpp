@@ -10,6 +10,7 @@
 #include "libs/LoadSave.h"
 #include "platform/phone.h"
 #include "scripts/rewards/sweepstakesTiles.h"
+#include "scripts/rewards/wideCloseCross.h"
 #include "ui/backgrounds.h"
 #include "ui/layout.h"
 #include "ui/pager.h"
@@ -82,7 +83,7 @@ private:
                                       {.font = ui::font::proximaSemibold, .size = 24, .color = ui::color::blue}),
                        14);
         ui::divider(view(), rules.left(), rules.right(), rules.bottom(), ui::color::blue);
-        ui::closeCross(view(), ui::Ground::Light, [this] { leave(); }).at(visible().right() - 48, header.y());
+        wideCloseCross(view(), ui::Ground::Light, [this] { leave(); }).at(visible().right() - 48, header.y());
         return column.bottom() + 16;
     }
 

@@ -1,5 +1,6 @@
 #include "scripts/rewards/posterCard.h"
 
+#include "scripts/rewards/wideCloseCross.h"
 #include "ui/backgrounds.h"
 #include "ui/layout.h"
 
@@ -11,9 +12,7 @@ Group posterCard(const Screen& screen, PosterCardOptions options) {
     const Rect frame = card.image(options.picture).anchored(anchor::top).frame();
     ui::PillButton(card, std::move(options.button), std::move(options.onButton)).setY(frame.bottom() - 80);
     if (options.onClose)
-        ui::closeCross(card, ui::Ground::Dark, std::move(options.onClose))
-            .at(frame.right() - 48, 48)
-            .setTouchSize({224, 114});
+        wideCloseCross(card, ui::Ground::Dark, std::move(options.onClose)).at(frame.right() - 48, 48);
     ui::fitInto(card, screen.visible().inset(ui::margin));
     return card;
 }

@@ -82,7 +82,7 @@ Group previousTile(const Group& parent, const TilePictures& pictures, const Fini
     tile.roundedRect(frame, cardRadius, color::white).setShadow(cardShadow);
     const Rect top = frame.topStrip(68);
     const Rect bottom = frame.bottomStrip(100);
-    drawArt(tile.group().setClip(frame.below(top.bottom()).above(bottom.top())), frame,
+    drawArt(tile.group().setClip(frame.below(top.bottom()).above(bottom.top())), frame.moved(0, 8),
             pictures.historyTileImage(*sweepstakes.contest), plainHistoryImage);
     caption(tile, "TOKENS").anchored(anchor::left).at(top.left() + 20, top.centerY());
     drawTokens(tile, {top.right() - 20, top.centerY()}, Align::Right, sweepstakes.tokens, 32);
