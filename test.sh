@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 
-tools/setup.sh
+tools/setup.sh --tests
 
 find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 -n 32 -P "$(nproc)" clang-format --dry-run -Werror

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs whatever the build, the game and the tests need and this Debian 12 system lacks.
+# Installs whatever the game needs and this Debian 12 system lacks; with --tests, what working on it needs too.
 set -euo pipefail
 
 packages=(
-    # Building and checking
-    g++ cmake ninja-build ccache mold pkg-config clang-format ca-certificates openssl
+    # Building
+    g++ cmake ninja-build ccache mold pkg-config ca-certificates
     # The window, its text, sound, video, web view and credentials
     qt6-base-dev qt6-qpa-plugins libgl-dev libxcb-cursor0 libxkbcommon-x11-0 xdg-utils
     fontconfig fonts-dejavu-core fonts-noto-color-emoji
@@ -14,9 +14,12 @@ packages=(
     nlohmann-json3-dev libzip-dev libbox2d-dev libcpp-httplib-dev
     # The art
     librsvg2-bin
-    # The tests
-    libgtest-dev libgmock-dev xvfb xauth xdotool
+    # Every preset configures the tests
+    libgtest-dev
 )
+if [[ ${1:-} == --tests ]]; then
+    packages+=(clang-16 libclang-rt-16-dev llvm-16 clang-tidy-16 clang-format libgmock-dev openssl xvfb xauth xdotool)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
