@@ -24,8 +24,9 @@ const QuestionEvent game{.providerId = "g1",
 
 TEST(Betting, ReturnsIncludeTheStakeAndAreExactToTheCent) {
     const std::tuple<int, double, const char*> cases[] = {
-        {10, 150, "25.00"}, {10, -110, "19.09"},   {25, -200, "37.50"}, {100, 900, "1000.00"},
-        {5, -110, "9.55"},  {100, -110, "190.91"}, {20, 0, "40.00"},    {10, -150, "16.67"},
+        {10, 150, "25.00"},  {25, 150, "62.50"}, {100, 150, "250.00"},  {10, 450, "55.00"},  {100, 900, "1000.00"},
+        {10, -110, "19.09"}, {5, -110, "9.55"},  {100, -110, "190.91"}, {25, -200, "37.50"}, {10, -150, "16.67"},
+        {10, -105, "19.52"}, {10, 100, "20.00"}, {10, 0, "20.00"},      {20, 0, "40.00"},
     };
     for (const auto& [stake, price, text] : cases)
         EXPECT_EQ(returnsText(stake, price), text) << stake << " at " << price;
@@ -33,13 +34,17 @@ TEST(Betting, ReturnsIncludeTheStakeAndAreExactToTheCent) {
 
 TEST(Betting, AParlayMultipliesItsLegs) {
     const std::tuple<std::vector<double>, const char*, const char*> cases[] = {
-        {{-110, -110}, "+264", "36.45"}, {{-300, -300}, "-129", "17.78"},       {{-250, -400}, "-134", "17.50"},
-        {{-100}, "+100", "20.00"},       {{-110, -110, -110}, "+596", "69.58"}, {{0, 150}, "+400", "50.00"},
+        {{-110, -110}, "+264", "36.45"}, {{-300, -300}, "-129", "17.78"},
+        {{-250, -400}, "-134", "17.50"}, {{-110}, "-110", "19.09"},
+        {{150}, "+150", "25.00"},        {{-100}, "+100", "20.00"},
+        {{100}, "+100", "20.00"},        {{-110, -110, -110}, "+596", "69.58"},
+        {{0, 150}, "+400", "50.00"},
     };
     for (const auto& [prices, price, returns] : cases) {
         EXPECT_EQ(parlayPriceText(parlayDecimalOdds(prices)), price);
         EXPECT_EQ(parlayReturnsText(10, parlayDecimalOdds(prices)), returns);
     }
+    EXPECT_EQ(parlayReturnsText(100, parlayDecimalOdds(std::array{-110.0, -110.0})), "364.46");
 }
 
 TEST(Betting, AParlayOfOneLegKeepsThatLegsPrice) {
