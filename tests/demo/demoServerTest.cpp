@@ -1,4 +1,5 @@
 #include "demo/demoServer.h"
+#include "model/entryPoints.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -132,6 +133,36 @@ TEST_F(DemoServerTest, AContestPaysOnceForThePointsThatTheScoreFeedImplies) {
     restart();
     EXPECT_EQ(ask("/qna/userInfo")["lastWinnings"], 50 * points);
     EXPECT_EQ(ask("/qna/userInfo")["balance"], balance + 50 * points);
+}
+
+// The app counts an entry's points by its own rules. Where it counts them as the server does, the entries that the
+// live record has above that score are exactly those that the server ranks ahead of the user.
+TEST_F(DemoServerTest, TheAppCountsEveryKindOfEntryAsTheServerRanksIt) {
+    const auto decoded = [](const Json& json) { return ::pikora::Json::parse(json.dump()).value(); };
+    waitMinutes(100);
+    const Json entries = ask("/qna/userEntries");
+    const Json contests = ask("/edge/qna/contests");
+    int checked = 0;
+    for (const Json& record : contests["payload"]) {
+        const std::string id = record["id"];
+        if (!id.starts_with("live-") && !id.starts_with("past-"))
+            continue;
+        SCOPED_TRACE(id);
+        const Contest contest = decodeContest(decoded(record));
+        const EntrySlip slip = decodeUserEntry(decoded(rowWith(entries, "contestUrl", id))).entries.at(0);
+        const EntryPoints points = entryPoints(slip, contest);
+        ASSERT_GT(points.possible, 0);
+        for (const PointsRule rule : {PointsRule::Results, PointsRule::EntriesList})
+            EXPECT_EQ(entryPoints(slip, contest, rule), points);
+
+        int ahead = 0;
+        const Json live = ask("/qna/liveContest/" + id);
+        for (const auto& [score, count] : live["countByPoints"].items())
+            ahead += std::stoi(score) > points.earned ? count.get<int>() : 0;
+        EXPECT_EQ(rankOf(slip), ahead + 1);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 16);
 }
 
 TEST_F(DemoServerTest, ARestartGoesOnWhereTheLastRunEnded) {
