@@ -142,7 +142,8 @@ std::string leaderboardRankText(std::int64_t rank) {
 int sweepstakesTokens(const EntrySlip& entry, const Contest& contest) {
     const int right = entry.correctCount();
     const int* tokens = valueAt(contest.sweepstakesEntriesPerQuestion, concat(right));
-    return tokens ? *tokens : right;
+    // A table that takes tokens away is a slip of the server's.
+    return tokens ? std::max(*tokens, 0) : right;
 }
 
 } // namespace pikora

@@ -53,7 +53,8 @@ RankText entriesListRankText(int rank);
 /// "999", then "2k"; "-" for the rank 0 of a user who has none.
 std::string leaderboardRankText(std::int64_t rank);
 
-/// The contest's tokens for the entry's number of right answers; one for each where the contest names none.
+/// The contest's tokens for the entry's number of right answers; one for each where the contest names none. The results
+/// and the sweepstakes hub both count them so.
 int sweepstakesTokens(const EntrySlip& entry, const Contest& contest);
 
 } // namespace pikora

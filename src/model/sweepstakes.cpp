@@ -1,7 +1,7 @@
 #include "model/sweepstakes.h"
 
 #include "base/lists.h"
-#include "base/text.h"
+#include "model/entryPoints.h"
 
 namespace pikora {
 namespace {
@@ -13,11 +13,6 @@ bool isOver(ContestState state) {
 
 } // namespace
 
-int sweepstakesTokens(const Contest& contest, int correctAnswers) {
-    const int* tokens = valueAt(contest.sweepstakesEntriesPerQuestion, concat(correctAnswers));
-    return tokens ? std::max(*tokens, 0) : correctAnswers;
-}
-
 std::vector<FinishedSweepstakes> finishedSweepstakes(std::span<const UserEntry> entries,
                                                      std::span<const ContestPtr> contests) {
     std::vector<FinishedSweepstakes> finished;
@@ -28,7 +23,7 @@ std::vector<FinishedSweepstakes> finishedSweepstakes(std::span<const UserEntry> 
         const EntrySlip& slip = firstOrEmpty(entry.entries);
         finished.push_back({.contest = contest,
                             .totalPrizes = totalPrizes(*contest),
-                            .tokens = sweepstakesTokens(*contest, slip.correctCount()),
+                            .tokens = sweepstakesTokens(slip, *contest),
                             .cash = slip.rankInfo ? slip.rankInfo->cash : 0});
     }
     return finished;

@@ -14,9 +14,6 @@ struct FinishedSweepstakes {
     Cents cash = 0;
 };
 
-/// The contest's own rate for that many right answers, or else a token for each.
-int sweepstakesTokens(const Contest& contest, int correctAnswers);
-
 /// In the order of `entries`. An entry whose contest is no longer listed is left out.
 std::vector<FinishedSweepstakes> finishedSweepstakes(std::span<const UserEntry> entries,
                                                      std::span<const ContestPtr> contests);

@@ -107,10 +107,13 @@ TEST(RankText, IsCutOffAndNeverRoundedUp) {
 }
 
 TEST(SweepstakesTokens, ComeFromTheTableOrAreOnePerRightAnswer) {
-    const Contest contest{.sweepstakesEntriesPerQuestion = {{"0", 1}, {"1", 10}}};
+    const Contest contest{.sweepstakesEntriesPerQuestion = {{"0", 1}, {"1", 10}, {"3", -4}}};
     EXPECT_EQ(sweepstakesTokens(slipOf(R"([{"parts":[{"correct":false}]},{"parts":[{}]}])"), contest), 1);
     EXPECT_EQ(sweepstakesTokens(slipOf(R"([{"parts":[{"correct":true}]}])"), contest), 10);
     EXPECT_EQ(sweepstakesTokens(slipOf(R"([{"parts":[{"correct":true}]},{"parts":[{"correct":true}]}])"), contest), 2);
+    const char* threeRight =
+        R"([{"parts":[{"correct":true}]},{"parts":[{"correct":true}]},{"parts":[{"correct":true}]}])";
+    EXPECT_EQ(sweepstakesTokens(slipOf(threeRight), contest), 0);
 }
 
 } // namespace
