@@ -77,6 +77,9 @@ void Rig::launch() {
     launch_ = std::make_unique<Launch>(*this);
     host().leftApp().subscribe({lifetime_, std::ref(leftApp)});
     shell().copied.subscribe({lifetime_, [this](const std::string& text) { leftApp("copy", {text}); }});
+    media().played.subscribe({lifetime_, [this](const std::string& sound, int channel, float volume) {
+                                  leftApp("playSound", {sound, channel, volume});
+                              }});
     host().start();
     settle();
 }
@@ -194,6 +197,10 @@ HeadlessInput& Rig::input() const {
 
 HeadlessShell& Rig::shell() const {
     return launch_->shell;
+}
+
+HeadlessMedia& Rig::media() const {
+    return launch_->media;
 }
 
 } // namespace pikora::drive

@@ -16,6 +16,7 @@ class QImage;
 namespace pikora::drive {
 
 class HeadlessInput;
+class HeadlessMedia;
 class HeadlessShell;
 
 /// Qt on its offscreen platform. It must outlive every Rig.
@@ -56,6 +57,7 @@ public:
     App& app() const { return host().app(); }
     HeadlessInput& input() const;
     HeadlessShell& shell() const;
+    HeadlessMedia& media() const;
     Network& network() { return network_; }
 
     /// Each call that leaves the app other than by HTTP, with its arguments.
