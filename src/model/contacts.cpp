@@ -8,6 +8,11 @@ namespace {
 
 constexpr std::size_t maxNameBytes = 25;
 
+Json textArray(const std::vector<std::string>& texts) {
+    Json::Array items(texts.begin(), texts.end());
+    return Json::array(std::move(items));
+}
+
 } // namespace
 
 std::string normalizedNumber(std::string_view number) {
@@ -30,12 +35,12 @@ ContactList::ContactList(std::vector<ImportedContact> contacts) : contacts_(std:
     }
 }
 
-Json ContactList::suggestFriendsRequest() const {
-    Json::Array phones;
-    phones.reserve(contacts_.size());
+SuggestFriendsRequest ContactList::suggestFriendsRequest() const {
+    SuggestFriendsRequest request;
+    request.phones.reserve(contacts_.size());
     for (const ImportedContact& contact : contacts_)
-        phones.emplace_back(contact.number);
-    return Json::object({{"phones", Json::array(std::move(phones))}});
+        request.phones.push_back(contact.number);
+    return request;
 }
 
 std::string ContactList::contactName(std::string_view phone) const {
@@ -47,25 +52,69 @@ std::string ContactList::contactName(std::string_view phone) const {
     return std::string(index ? firstBytes(contacts_[*index].name, maxNameBytes) : "No contact name");
 }
 
-std::vector<Person> decodeSuggestedFriends(const Json& reply, const ContactList& contacts) {
-    return decodeList(reply["suggestedFriends"], [&](const Json& json) {
-        Person person = decodePerson(json);
-        person.displayName = contacts.contactName(textOf(json["phone"]));
-        return person;
-    });
+std::vector<Person> suggestedPeople(const SuggestFriendsReply& reply, const ContactList& contacts) {
+    std::vector<Person> people;
+    people.reserve(reply.suggestedFriends.size());
+    for (const SuggestedFriend& suggestion : reply.suggestedFriends) {
+        people.push_back({.uuid = suggestion.uuid,
+                          .username = suggestion.username,
+                          .displayName = contacts.contactName(suggestion.phone),
+                          .avatarUploaded = suggestion.avatarUploaded});
+    }
+    return people;
 }
 
-Json addFriendsRequest(const Person& suggestion) {
-    Json record = Json::object();
-    if (suggestion.username)
-        record.set("username", suggestion.username);
-    record.set("displayName", suggestion.displayName);
-    return Json::object({{"friends", Json::array({record})}});
+Json encode(const SuggestFriendsRequest& request) {
+    return Json::object({{"phones", textArray(request.phones)}});
 }
 
-std::string searchFailureText(const Json& reply, std::string_view wanted) {
-    if (reply["errors"].at(0).text() == "ALREADY_FRIEND")
-        return reply["username"].text().value_or(std::string(wanted)) + " is already on your friend list.";
+Json encode(const AddFriendsRequest& request) {
+    if (!request.phones.empty())
+        return Json::object({{"phones", textArray(request.phones)}});
+    Json::Array friends;
+    for (const FriendToAdd& friendToAdd : request.friends) {
+        Json record = Json::object();
+        if (friendToAdd.username)
+            record.set("username", friendToAdd.username);
+        record.set("displayName", friendToAdd.displayName);
+        friends.push_back(std::move(record));
+    }
+    return Json::object({{"friends", Json::array(std::move(friends))}});
+}
+
+Json encode(const SearchUserRequest& request) {
+    return Json::object({{"username", request.username}});
+}
+
+SuggestFriendsReply decodeSuggestFriendsReply(const Json& json) {
+    const auto decodeSuggestion = [](const Json& row) {
+        return SuggestedFriend{.uuid = textOf(row["uuid"]),
+                               .username = row["username"].text(),
+                               .phone = textOf(row["phone"]),
+                               .avatarUploaded = row["avatarUploaded"].isTrue()};
+    };
+    return {.status = json["status"].text(),
+            .suggestedFriends = decodeList(json["suggestedFriends"], decodeSuggestion)};
+}
+
+AddFriendsReply decodeAddFriendsReply(const Json& json) {
+    return {.status = json["status"].text()};
+}
+
+SearchUserReply decodeSearchUserReply(const Json& json) {
+    return {.status = json["status"].text(),
+            .uuid = textOf(json["uuid"]),
+            .username = json["username"].text(),
+            .errors = decodeList(json["errors"], textOf)};
+}
+
+AddFriendsRequest addFriendsRequest(const Person& suggestion) {
+    return {.friends = {{suggestion.username, suggestion.displayName.value_or("No contact name")}}};
+}
+
+std::string searchFailureText(const SearchUserReply& reply, std::string_view wanted) {
+    if (!reply.errors.empty() && reply.errors.front() == "ALREADY_FRIEND")
+        return reply.username.value_or(std::string(wanted)) + " is already on your friend list.";
     return concat("Unable to find a username that matches ", wanted, ".");
 }
 

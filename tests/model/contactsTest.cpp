@@ -7,8 +7,9 @@ namespace {
 
 TEST(Contacts, EveryNumberIsSentStrippedAndInTheByteOrderOfTheNames) {
     const ContactList list({{"amy", "+1 (201) 555-0111"}, {"Zed", "201.555.0112 x7"}, {"", "2015550112x7"}});
-    EXPECT_EQ(list.suggestFriendsRequest().dump(), R"({"phones":["2015550112x7","2015550112x7","12015550111"]})");
-    EXPECT_EQ(ContactList().suggestFriendsRequest().dump(), R"({"phones":[]})");
+    EXPECT_EQ(encode(list.suggestFriendsRequest()).dump(),
+              R"({"phones":["2015550112x7","2015550112x7","12015550111"]})");
+    EXPECT_EQ(encode(ContactList().suggestFriendsRequest()).dump(), R"({"phones":[]})");
 }
 
 TEST(Contacts, AServersNumberFindsTheNameItIsStoredUnder) {
@@ -28,6 +29,20 @@ TEST(Contacts, AServersNumberFindsTheNameItIsStoredUnder) {
     };
     for (const auto& [phone, name] : cases)
         EXPECT_EQ(list.contactName(phone), name) << phone;
+}
+
+TEST(Contacts, ASearchSaysWhyItFoundNobodyWhateverTheReplyHolds) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"status":"error","username":"AveryS","errors":["ALREADY_FRIEND"]})",
+         "AveryS is already on your friend list."},
+        {R"({"status":"error","errors":["ALREADY_FRIEND"]})", "avery is already on your friend list."},
+        {R"({"status":"error","errors":["USER_NOT_FOUND","ALREADY_FRIEND"]})",
+         "Unable to find a username that matches avery."},
+        {R"({"status":"error","errors":"ALREADY_FRIEND"})", "Unable to find a username that matches avery."},
+        {R"([1,2])", "Unable to find a username that matches avery."},
+    };
+    for (const auto& [body, text] : cases)
+        EXPECT_EQ(searchFailureText(decodeSearchUserReply(Json::parse(body).value()), "avery"), text) << body;
 }
 
 } // namespace

@@ -34,7 +34,7 @@ void addIndividualFriend(App& app, const Image& plus, const AddControl& control)
     const auto onReply = [&app, plus, spinner, control](const Reply& reply) {
         spinner.animate({.time = fadeOutTime, .alpha = 0, .onComplete = [spinner] { spinner.remove(); }});
         const Json answer = reply.json();
-        const auto status = answer["status"].text();
+        const auto status = decodeAddFriendsReply(answer).status;
         if (status == "success") {
             const Image mark = plus.parent().image(control.mark).setSize(controlSize).setAlpha(0);
             mark.animate({.time = fadeInTime, .easing = Easing::OutBounce, .alpha = 1});
@@ -46,7 +46,7 @@ void addIndividualFriend(App& app, const Image& plus, const AddControl& control)
             control.onReply();
     };
     // The new friend must be fetched even if the user has left the screen.
-    app.api.post("/qna/addFriends", HeaderSet::StandardWithToken, control.request, {app.api.signIn(), onReply});
+    app.api.post("/qna/addFriends", HeaderSet::StandardWithToken, encode(control.request), {app.api.signIn(), onReply});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/comparison.h"
+#include "model/contacts.h"
 #include "ui/personRow.h"
 
 namespace pikora {
@@ -17,8 +18,7 @@ ui::RankedPerson shownPlacing(const App& app, const Placing& placing);
 Point rowEnd(Rect frame);
 
 struct AddControl {
-    /// The body of the request that adds the player.
-    Json request;
+    AddFriendsRequest request;
     /// Takes the control's place once they are a friend.
     File mark;
     /// Whether the friends list then redraws itself.

@@ -109,17 +109,19 @@ private:
     }
 
     void submitFriendsData() {
-        app().api.post("/qna/suggestFriends", HeaderSet::StandardWithToken, contacts_.suggestFriendsRequest(),
-                       {import_, [this](const Reply& reply) { onSuggestions(reply.json()); }});
+        app().api.post("/qna/suggestFriends", HeaderSet::StandardWithToken, encode(contacts_.suggestFriendsRequest()),
+                       {import_, [this](const Reply& reply) {
+                            onSuggestions(decodeIfObject(reply.json(), decodeSuggestFriendsReply));
+                        }});
         setBusy(true);
         app().stage.clearFocus();
     }
 
-    void onSuggestions(const Json& reply) {
-        if (!reply.isObject())
+    void onSuggestions(const std::optional<SuggestFriendsReply>& reply) {
+        if (!reply)
             return fail("We could not look for your friends. Please check your connection and try again.");
         setBusy(false);
-        if (reply["status"].text() != "success") {
+        if (reply->status != "success") {
             app().dialogs.showAlert(
                 {.title = "Contact List Error", .message = "Sorry, your contact list is too large to import."});
             return;
@@ -128,7 +130,7 @@ private:
                             intro_.remove();
                         }});
         const Group area = view().group();
-        createSuggestions(area, decodeSuggestedFriends(reply, contacts_));
+        createSuggestions(area, suggestedPeople(*reply, contacts_));
         area.setAlpha(0).animate({.time = 150ms, .alpha = 1});
     }
 

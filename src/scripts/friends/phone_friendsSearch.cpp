@@ -70,7 +70,7 @@ private:
 
     void search(const std::string& wanted) {
         search_.renew();
-        app().api.post("/qna/searchUser", HeaderSet::StandardWithToken, Json::object({{"username", wanted}}),
+        app().api.post("/qna/searchUser", HeaderSet::StandardWithToken, encode(SearchUserRequest{wanted}),
                        {search_, [this, wanted](const Reply& reply) { onReply(reply, wanted); }});
         setBusy(true);
     }
@@ -79,18 +79,18 @@ private:
         setBusy(false);
         if (reply.isError)
             return;
-        const Json answer = reply.json();
-        const bool found = answer["status"].text() == "success";
+        const SearchUserReply answer = decodeSearchUserReply(reply.json());
+        const bool found = answer.status == "success";
         result_.clear();
         hint_.setVisible(!found);
         if (!found) {
             hint_.setText(searchFailureText(answer, wanted));
             return;
         }
-        const Person player{.uuid = textOf(answer["uuid"]), .username = answer["username"].text()};
+        const Person player{.uuid = answer.uuid, .username = answer.username};
         // The server takes a user name, too, in its list of phones.
         addableRow(app(), result_, resultFrame_, player,
-                   {.request = Json::object({{"phones", Json::array({player.username})}}),
+                   {.request = {.phones = {player.username.value_or("")}},
                     .mark = "images/iconCheck@3x.png",
                     .refreshesList = true});
     }
