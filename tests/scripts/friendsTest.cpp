@@ -10,7 +10,8 @@ namespace pikora::test {
 namespace {
 
 struct Game : TestApp {
-    explicit Game(const platform::Device& phoneModel) : TestApp({.device = phoneModel, .token = "t1"}) {
+    explicit Game(const platform::Device& phoneModel, bool hasBridge = true)
+        : TestApp({.device = phoneModel, .token = "t1", .hasBridge = hasBridge}) {
         registerScreens(app.navigation);
         addBlankScreens({screens::main});
     }
@@ -37,8 +38,12 @@ TEST(FriendsScreens, OnlyAndroidSendsTheNumbersOfContactsWithoutAName) {
 }
 
 TEST(FriendsScreens, AnImportThatCannotReadAlertsUnlessTheUserHasLeft) {
-    for (const bool leaves : {false, true}) {
-        Game game(android);
+    const struct {
+        bool hasBridge;
+        bool leaves;
+    } cases[] = {{true, false}, {true, true}, {false, false}};
+    for (const auto& [hasBridge, leaves] : cases) {
+        Game game(android, hasBridge);
         game.open(screens::friendsAdd, 100ms);
         EXPECT_TRUE(game.dialogs.busy);
         if (leaves)

@@ -32,7 +32,10 @@ void readContacts(App& app, const Owner& owner, std::function<void(std::optional
     const auto answer = [onRead = std::move(onRead)](const auto& book) {
         onRead(book ? std::optional(listOf(*book)) : std::nullopt);
     };
-    if (app.device.isAndroid())
+    // Without the bridge, Android has no way to the contacts, and the import must not wait for them.
+    if (app.device.isAndroid() && !app.qrxlibrary)
+        answer(std::optional<std::vector<platform::Contact>>());
+    else if (app.device.isAndroid())
         callBridge(app, [owner, answer](platform::QrxLibrary& bridge) { bridge.getContacts({owner, answer}); });
     else
         app.phone.readAddressBook({owner, answer});
