@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace pikora::test {
 namespace {
 
@@ -40,6 +44,24 @@ TEST_F(LoadSaveTest, FailuresAreInTheResult) {
     EXPECT_FALSE(tables.saveTable(Json::object(), "state.txt", Folder::Resource));
     std::filesystem::remove_all(folder.path() / "documents");
     EXPECT_FALSE(tables.saveTable(Json::object(), "state.txt"));
+}
+
+TEST_F(LoadSaveTest, AWriteThatFailsHalfwayLeavesTheOldContent) {
+    const Json kept = Json::object({{"kept", true}});
+    ASSERT_TRUE(tables.saveTable(kept, "state.txt"));
+
+    // As on a full disk: the file cannot grow past a few bytes.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{.rlim_cur = 100, .rlim_max = usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool saved = tables.saveTable(Json::object({{"lost", std::string(1000, 'x')}}), "state.txt");
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(tables.loadTable("state.txt"), std::optional(kept));
+    EXPECT_EQ(files.list(Folder::Documents), std::vector<std::string>{"state.txt"});
 }
 
 } // namespace
