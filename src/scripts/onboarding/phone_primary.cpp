@@ -42,7 +42,9 @@ private:
         turnTo(0);
 
         view().tapArea(visible().above(foot.top())).onTap([this] { turnPage(); });
-        ui::PillButton(view(), "GET STARTED", [this] { getStarted(); }, {.size = {440, 92}}).at(foot.at(0.5, 0.28F));
+        ui::PillButton(view(), "GET STARTED", [this] { getStarted(); },
+                       {.size = {content().width * 0.6F, 92}, .fontSize = 45})
+            .at(foot.at(0.5, 0.28F));
         view().image("images/primaryBottomText.png").at(foot.at(0.5, 0.78F)).onTap([this] { openTerms(); });
 
         data().onboardSessionID = 0;
