@@ -32,7 +32,7 @@ private:
         column.add(emptyBalance(page, body.height * 0.32F));
         column.add(page.text("Cashout Success!", {.font = font::proximaBold, .size = 46, .color = color::ink}), gap);
         column.add(page.text("$" + params().amount, amountStyle), 8);
-        column.add(page.text(notice, {.size = 25, .color = color::slate, .width = 450, .lineSpacing = 1.1F}), gap / 2);
+        column.add(page.text(notice, {.size = 25, .color = color::slate, .width = 500, .lineSpacing = 1.1F}), gap / 2);
         column.add(supportLink(*this, page), 8);
         column.add(PillButton(page, "Done",
                               [this] {
