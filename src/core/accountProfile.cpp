@@ -90,7 +90,8 @@ void Account::sendProfile(ProfileRequest kind, const Json& body, std::function<v
         const SuccessReply outcome = decodeSuccessReply(reply.json());
         if (kind == ProfileRequest::CreateFromProfileForm && !reply.isOk())
             app_.dialogs.showAlert({.title = "Network Error", .message = "Please Try Again Later"});
-        else if (outcome.success)
+        // A body that claims success under an error status is a server in trouble, not a stored profile.
+        else if (reply.succeeded() && outcome.success)
             onAccepted();
         else
             app_.dialogs.showAlert({.title = "Error", .message = profileErrorMessage(outcome, kind)});

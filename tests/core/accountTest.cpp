@@ -238,6 +238,21 @@ TEST_F(AccountTest, AChangeOfNamesKeepsTheUserNameAndLeavesTheAccountScreen) {
     EXPECT_EQ(app.navigation.currentScene(), screens::main);
 }
 
+TEST_F(AccountTest, AChangeUnderAnErrorStatusIsNotStored) {
+    addBlankScreens({screens::main});
+    showBlankScene(screens::more);
+    receive(annsRecord);
+    http.answer("/qna/updateAccount", {.status = 503, .response = R"({"success": true})"});
+
+    account.updateAccount({.firstName = "Anna", .lastName = "Li", .email = "new@mail.test"});
+    wait(1s);
+
+    ASSERT_EQ(dialogs.alerts.size(), 1U);
+    EXPECT_EQ(dialogs.alerts.front().message, "Sorry, unable to complete your request. Please try again.");
+    EXPECT_EQ(data.qnaEmail, "ann@mail.test");
+    EXPECT_EQ(app.navigation.currentScene(), screens::more);
+}
+
 TEST_F(AccountTest, AFailedProfileFormStoresNothingAndSaysWhy) {
     const std::pair<Reply, Lines> cases[] = {
         {offline(), {}},
