@@ -184,7 +184,7 @@ void Account::retrieveLobbyData() {
 void Account::retrieveVersionNumber() {
     const auto onReply = [this](const Reply& reply) {
         if (const Json record = reply.json(); reply.isError || !record.isNull())
-            app_.data.versionNumber = record["version"].id();
+            app_.data.versionNumber = decodeVersionInfo(record).version;
     };
     app_.api.get("/edge/qna/version", HeaderSet::Standard, {app_, onReply});
 }

@@ -95,13 +95,11 @@ void Location::onGeocoded(const Reply& reply) {
         return;
     }
 
-    const Json record = reply.json();
-    const Json& place = record["results"].at(0)["address_components"];
-    const auto state = place["state"].text();
-    if (!state)
+    ReverseGeocodeReply place = decodeReverseGeocodeReply(reply.json());
+    if (!place.state)
         return;
-    data.geocodioState = *state;
-    data.geocodioCountry = textOf(place["country"]);
+    data.geocodioState = std::move(*place.state);
+    data.geocodioCountry = std::move(place.country);
     if (!checkLocationValidity())
         app_.dialogs.showAlert(
             {.title = "Invalid Location",

@@ -36,7 +36,7 @@ void Wheel::fetchFigure(std::string_view path, std::function<void(const Json&)> 
 
 void Wheel::getUserStreak() {
     fetchFigure("/prizewheel/get-days",
-                [this](const Json& record) { app_.data.streak = record["streak"].smallInteger().value_or(0); });
+                [this](const Json& record) { app_.data.streak = decodeLoginStreak(record).streak; });
 }
 
 void Wheel::getUserTokens() {
@@ -50,7 +50,8 @@ void Wheel::getUserTokens() {
 }
 
 void Wheel::getCanSpin() {
-    fetchFigure("/prizewheel/can-spin", [this](const Json& record) { app_.data.canSpin = record["canSpin"].isTrue(); });
+    fetchFigure("/prizewheel/can-spin",
+                [this](const Json& record) { app_.data.canSpin = decodeCanSpinReply(record).canSpin; });
 }
 
 void Wheel::spin(Callback<const SpinReply&> onResult) const {
@@ -81,7 +82,8 @@ void Wheel::didUserCompleteProfile() {
             app_.dialogs.showAlert(
                 {.title = "Prize Wheel Error", .message = "There was a problem loading prize wheel."});
             app_.navigation.gotoScene(screens::prizeWheelRewards, {Effect::FromBottom});
-        } else if (const auto completed = reply.json()["userProfileCompleted"].boolean(); reply.isOk() && completed) {
+        } else if (const auto completed = decodeProfileCompletedReply(reply.json()).userProfileCompleted;
+                   reply.isOk() && completed) {
             app_.data.userProfileCompleted = *completed;
             profileStateKnown_ = true;
         }

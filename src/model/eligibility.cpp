@@ -1,6 +1,7 @@
 #include "model/eligibility.h"
 
 #include "base/lists.h"
+#include "model/wire.h"
 
 namespace pikora {
 namespace {
@@ -20,6 +21,12 @@ constexpr std::string_view allowedCodes[] = {
 static_assert(std::size(allowedCodes) == 61);
 
 } // namespace
+
+ReverseGeocodeReply decodeReverseGeocodeReply(const Json& json) {
+    // Only the first and best match counts.
+    const Json& place = json["results"].at(0)["address_components"];
+    return {.state = place["state"].text(), .country = textOf(place["country"])};
+}
 
 bool mayEnterContests(const Whereabouts& user) {
     if (!user.locationAccepted)

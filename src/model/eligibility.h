@@ -1,6 +1,8 @@
 // Where contests may be entered, and where the sportsbook and poker are offered.
 #pragma once
 
+#include "base/json.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,6 +20,14 @@ struct Whereabouts {
     /// The phone has given a position.
     bool locationAccepted = false;
 };
+
+/// Where the phone's position lies. A reply without a state tells nothing.
+struct ReverseGeocodeReply {
+    std::optional<std::string> state;
+    std::string country;
+};
+
+ReverseGeocodeReply decodeReverseGeocodeReply(const Json& json);
 
 bool mayEnterContests(const Whereabouts& user);
 /// Whether either of the user's states is listed.

@@ -49,6 +49,10 @@ UserInfo decodeUserInfo(const Json& json) {
             .prizewheelTutorial = json["prizewheelTutorial"].boolean()};
 }
 
+VersionInfo decodeVersionInfo(const Json& json) {
+    return {.version = json["version"].id()};
+}
+
 std::string displayedBirthDate(std::string_view yearMonthDay) {
     const auto piece = [yearMonthDay](std::size_t from, std::size_t length) {
         return yearMonthDay.substr(std::min(from, yearMonthDay.size()), length);

@@ -63,6 +63,13 @@ struct UserInfo {
 
 UserInfo decodeUserInfo(const Json& json);
 
+/// The oldest version of the app that the server still serves, such as "1.978".
+struct VersionInfo {
+    std::optional<std::string> version;
+};
+
+VersionInfo decodeVersionInfo(const Json& json);
+
 /// The profile as it prefills the forms. It holds a birth date and league, or an address, or neither.
 struct UserInfoTable {
     std::string qnaFirstName;

@@ -11,6 +11,18 @@ SpinTokenCount decodeSpinTokenCount(const Json& json) {
     return {.count = json["count"].smallInteger().value_or(0), .expireDate = json["expireDate"].integer()};
 }
 
+LoginStreak decodeLoginStreak(const Json& json) {
+    return {.streak = json["streak"].smallInteger().value_or(0)};
+}
+
+CanSpinReply decodeCanSpinReply(const Json& json) {
+    return {.canSpin = json["canSpin"].isTrue()};
+}
+
+ProfileCompletedReply decodeProfileCompletedReply(const Json& json) {
+    return {.userProfileCompleted = json["userProfileCompleted"].boolean()};
+}
+
 SpinReply decodeSpinReply(const Json& json) {
     const Json& prize = json["userPrize"]["prize"];
     if (!prize.isObject())

@@ -13,6 +13,26 @@ struct SpinTokenCount {
 
 SpinTokenCount decodeSpinTokenCount(const Json& json);
 
+/// The days in a row that the user has signed in.
+struct LoginStreak {
+    int streak = 0;
+};
+
+LoginStreak decodeLoginStreak(const Json& json);
+
+struct CanSpinReply {
+    bool canSpin = false;
+};
+
+CanSpinReply decodeCanSpinReply(const Json& json);
+
+struct ProfileCompletedReply {
+    /// Absent when the server did not say, which is no answer either way.
+    std::optional<bool> userProfileCompleted;
+};
+
+ProfileCompletedReply decodeProfileCompletedReply(const Json& json);
+
 struct WheelPrize {
     /// "MONEY", "FREE_BETS", "PHYSICAL", "CONTEST_ENTRY", "NFT" or "LIVE_EVENT".
     std::string type;
