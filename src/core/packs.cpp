@@ -64,7 +64,9 @@ void Packs::onReply(const std::string& contestId, const Reply& reply) const {
         return;
     // An unchanged pack is unpacked again for a contest that left the list, lost its pictures and came back.
     const bool inPlace = unchanged && hasUnpackedArt(contestId);
-    if (inPlace || platform::unzip(app_.files, archiveOf(contestId), Folder::Documents))
+    // A pack holds its own contest's art alone; it may not replace the app's state files or another contest's art.
+    if (inPlace ||
+        platform::unzip(app_.files, archiveOf(contestId), Folder::Documents, {.namePrefix = contestId + "_"}))
         storeETag(contestId, reply.header("ETag"));
     else
         app_.log("The image pack of contest ", contestId, " could not be unpacked.");

@@ -53,7 +53,8 @@ std::optional<std::vector<Member>> readMembers(const std::filesystem::path& path
     std::size_t room = limits.unpackedBytes;
     for (zip_uint64_t index = 0; index < count; ++index) {
         const char* name = zip_get_name(archive.get(), index, 0);
-        if (!name || !checkedFileName(name) || isLink(archive.get(), index))
+        if (!name || !checkedFileName(name) || !std::string_view(name).starts_with(limits.namePrefix) ||
+            isLink(archive.get(), index))
             continue;
         auto content = readMember(archive.get(), index, room);
         if (!content)

@@ -3,11 +3,16 @@
 
 #include "platform/files.h"
 
+#include <string>
+
 namespace pikora::platform {
 
 struct ZipLimits {
     std::size_t unpackedBytes = 64 * 1024 * 1024;
     std::size_t members = 1000;
+    /// Only members whose names begin so are written, so that an archive cannot replace a file of another owner
+    /// in a shared folder.
+    std::string namePrefix;
 };
 
 /// Writes the members of a zip archive into `folder`, each under its own name. A member that is a link, or whose

@@ -202,6 +202,15 @@ TEST_F(ImagePacks, LoseOnlyThePicturesOfContestsThatLeft) {
     EXPECT_EQ(files.list(Folder::Documents), (Lines{"c10_config.txt", "c1_a_b.png", "loading.png", "week_2_tile.png"}));
 }
 
+TEST_F(ImagePacks, WriteOnlyTheirOwnContestsArt) {
+    files.write({"contestETags.txt", Folder::Documents}, "{}");
+    fetch({.status = 200,
+           .response = zipArchive({{"c1_tile.png", "one"}, {"contestETags.txt", "x"}, {"c2_tile.png", "x"}})});
+    EXPECT_EQ(tile(), "one");
+    EXPECT_EQ(files.read({"contestETags.txt", Folder::Documents}), "{}");
+    EXPECT_FALSE(files.exists(contestArt("c2", "tile.png")));
+}
+
 TEST_F(ImagePacks, TrustNoContestId) {
     app.packs.downloadContestAssetPack("../../x");
     app.packs.downloadContestAssetPack("a?b");
