@@ -26,7 +26,13 @@ LobbyBar::LobbyBar(App& app, const Group& parent, Rect frame, std::function<void
 
     const bool sportsbook = app.location.checkXSellValidity();
     int placed = 0;
-    const auto slot = [&] { return frame.inset(8, 0).column(placed++, sportsbook ? 5 : 4); };
+    // Without the sportsbook the four items keep to the middle, a fifth of the width apart.
+    const auto slot = [&] {
+        const int index = placed++;
+        if (sportsbook)
+            return frame.inset(8, 0).column(index, 5);
+        return Rect::around(frame.at(0.2F * static_cast<float>(index + 1), 0.5F), {frame.width / 5, frame.height});
+    };
     liveDot_ = addItem(slot(), "My Entries", "mainEntries", [this] { leaveFor(screens::userGames, "viewHistory"); });
     addItem(slot(), "Friends", "mainFriendsUpdated", [this] { openFriends(); });
     addItem(slot(), "Leaderboard", "updatedLeaderboardIcon",
