@@ -4,10 +4,13 @@
 #include "core/website.h"
 #include "engine/director.h"
 #include "engine/inspect.h"
+#include "scripts/onboarding/loadingImage.h"
 #include "scripts/registerScreens.h"
 #include "support/testApp.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace pikora::test {
 namespace {
@@ -70,6 +73,30 @@ TEST(Onboarding, OnlyAllowingNotificationsLeadsToTheWheelsIntroduction) {
         EXPECT_EQ(game.data.notificationsOn, allow);
         EXPECT_EQ(game.scene(), allow ? screens::prizeWheelOnboarding.name : screens::main.name);
     }
+}
+
+TEST(Onboarding, OnlyANewLoadingPictureReplacesTheStoredOne) {
+    TestApp test;
+    const auto download = [&](Reply reply) {
+        test.http.answer("/loadingscreen/prod/", std::move(reply));
+        downloadLoadingImage(test.app);
+        test.wait();
+        return test.files.read(loadingImageFile()).value_or("");
+    };
+    EXPECT_EQ(download(ok("first")), "first");
+    EXPECT_EQ(download({.status = 404, .response = "missing"}), "first");
+    EXPECT_EQ(download(offline()), "first");
+
+    // The stored one is kept as it is, so the pictures made from it stay valid.
+    const auto fileId = [&] {
+        struct stat status = {};
+        ::stat(test.files.path(loadingImageFile())->c_str(), &status);
+        return status.st_ino;
+    };
+    const auto stored = fileId();
+    EXPECT_EQ(download(ok("first")), "first");
+    EXPECT_EQ(fileId(), stored);
+    EXPECT_EQ(download(ok("second")), "second");
 }
 
 class Form final : public ScreenWith<ProfileFormParams> {

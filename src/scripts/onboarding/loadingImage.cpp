@@ -14,7 +14,12 @@ File loadingImageFile() {
 void downloadLoadingImage(App& app) {
     const char* path = app.data.onStaging ? "images/qna/loadingscreen/dev/loadingscreen"
                                           : "images/qna/loadingscreen/prod/loadingscreen";
-    app.api.download(app.settings.cdnServer + path, loadingImageFile(), {});
+    // Writing the same picture again would only make the next loading screen decode it anew.
+    const auto keepIfNew = [&files = app.files](const Reply& reply) {
+        if (reply.succeeded() && files.read(loadingImageFile()) != reply.response)
+            files.write(loadingImageFile(), reply.response);
+    };
+    app.api.sendDirect({.url = app.settings.cdnServer + path}, {app, keepIfNew});
 }
 
 } // namespace pikora
