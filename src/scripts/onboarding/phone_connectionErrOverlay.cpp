@@ -25,7 +25,10 @@ private:
         card.add(card.body().text("Could not connect.",
                                   {.font = ui::font::proximaSemibold, .size = 32, .color = ui::color::ink}),
                  12);
-        card.message("Please check your connection and try again.");
+        // Narrower than the card, so that the advice breaks after "connection" and no word stands alone.
+        card.add(card.body().text("Please check your connection and try again.",
+                                  {.size = 27, .color = ui::color::slate, .width = 420, .lineSpacing = 1.1F}),
+                 14);
         card.button("OK", leave);
     }
 };
