@@ -28,8 +28,8 @@ const Descriptor& onOffSwitch();
 /// The loading screen's loop: 94 frames of 400 x 400 from "Pikora Loading icon_00000".
 const Descriptor& pikoraLoad0();
 
-/// The prize wheel's spin: 350 frames from "Comp 2_00000", ending as it began. The wheel is 540 across, glows to the
-/// edge of its frame of 620, and has no pointer.
+/// The prize wheel's spin: 350 frames from "Comp 2_00000", ending as it began. The wheel fills its frame of 540, and
+/// has neither pointer nor glow: "images/wheelGlow.png", 620 across, goes round it.
 const Descriptor& spinAnimationV3();
 
 // No screen shows these at present.
