@@ -60,13 +60,17 @@ private:
     }
 
     void show(Phase phase) override {
-        if (phase == Phase::Will)
+        if (phase == Phase::Will) {
+            form_->closeKeyboard();
             app().phone.setStatusBar(StatusBar::LightTransparent);
+        }
     }
 
     void hide(Phase phase) override {
-        if (phase == Phase::Did)
+        if (phase == Phase::Did) {
+            form_->closeKeyboard();
             discard();
+        }
     }
 
     void claim() {

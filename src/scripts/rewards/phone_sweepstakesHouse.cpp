@@ -77,6 +77,7 @@ private:
 
     void show(Phase phase) override {
         if (phase == Phase::Will) {
+            form_->closeKeyboard();
             app().phone.setStatusBar(StatusBar::LightTransparent);
             // Whoever leaves without entering is offered the sponsor's promotion on the way back.
             navigation().enterScene(screens::sweepstakesZedu);

@@ -93,6 +93,7 @@ private:
 
     void show(Phase phase) override {
         if (phase == Phase::Will) {
+            form_->closeKeyboard();
             app().phone.setStatusBar(StatusBar::LightTransparent);
             navigation().enterScene(screens::sweepstakesZedu);
         }
@@ -100,7 +101,10 @@ private:
 
     void hide(Phase phase) override {
         // The back key leads to this same form, and must not cost what was typed.
-        if (phase == Phase::Did && navigation().currentScene() != name())
+        if (phase != Phase::Did)
+            return;
+        form_->closeKeyboard();
+        if (navigation().currentScene() != name())
             discard();
     }
 
