@@ -33,10 +33,23 @@ void measureWheel(Figures& figures) {
         Player player(display);
         const std::string name = concat("wheel-memory-", display.device.pixelWidth);
         const double before = megabytesInUse();
-        addFrames(figures, "spin", display, spin(player));
+        const Times frames = spin(player);
+        addFrames(figures, "spin", display, frames);
+        // The spin is the one show of the game that must never drop a frame.
+        figures.push_back({concat("spin-frame-", display.device.pixelWidth, "-worst"), std::ranges::max(frames), "ms",
+                           display.p99Budget});
         figures.push_back({name, megabytesInUse() - before, "MB", 60});
         leave(player);
-        figures.push_back({name + "-kept", megabytesInUse() - before, "MB"});
+        // What is kept lies mostly in the painter's caches, which are bounded: more visits must not add to it.
+        const double kept = megabytesInUse();
+        figures.push_back({name + "-kept", kept - before, "MB"});
+        for (int visit = 2; visit <= 5; ++visit) {
+            player.visit("prizeWheelRewards");
+            player.run(R"(tap "USE FREE SPIN")");
+            player.frames(1100ms);
+            leave(player);
+        }
+        figures.push_back({name + "-revisits", megabytesInUse() - kept, "MB", 2});
     }
 }
 
