@@ -219,6 +219,22 @@ Reply enterGiveaway(Call& call) {
     return {.body = complete ? "success" : "error"};
 }
 
+/// The sponsor's gateway takes one entry for each contest, as its sweepstakes' rules allow.
+Reply promoEntry(Call& call) {
+    const Json body = call.body();
+    if (!body.is_object()) {
+        return {.status = status::badRequest};
+    }
+    const std::string contest = body.value("contestUrl", "");
+    std::vector<std::string>& entered = call.user->promoEntries;
+    if (std::ranges::find(entered, contest) != entered.end()) {
+        return {.status = status::badRequest};
+    }
+    entered.push_back(contest);
+    call.world.save();
+    return {.body = ""};
+}
+
 Reply spin(Call& call) {
     User& user = *call.user;
     if (user.spins == 0) {
@@ -275,8 +291,8 @@ Routes accountRoutes() {
         {"POST", "/qna/updateUserLocation", SignedIn, acknowledge},
         {"POST", "/qna/feedback", SignedIn, acknowledge},
         {"POST", "/qna/linkLumioAccount", SignedIn, acknowledge},
-        {"POST", "/promo/prod/pikoraPromoEntry", SignedIn, acknowledge},
-        {"POST", "/promo/dev/pikoraPromoEntry", SignedIn, acknowledge},
+        {"POST", "/promo/prod/pikoraPromoEntry", SignedIn, promoEntry},
+        {"POST", "/promo/dev/pikoraPromoEntry", SignedIn, promoEntry},
         {"GET", "/prizewheel/spin", SignedIn, spin},
         {"GET", "/prizewheel/spin-tokens", SignedIn, spinTokens},
         {"POST", "/prizewheel/mark-onboarded", SignedIn, markOnboarded},

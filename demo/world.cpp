@@ -12,7 +12,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Pick, side, choice)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Entry, picks, paid)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(User, id, token, name, phone, profile, friends, entries, portrait,
                                                 avatarUploaded, expert, isPrivate, wheelSeen, balance, freeBets,
-                                                lastWinnings, winnings, points, spins, spinsUsed, streak)
+                                                lastWinnings, winnings, points, spins, spinsUsed, promoEntries, streak)
 
 namespace {
 

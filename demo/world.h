@@ -40,6 +40,8 @@ struct User {
     std::int64_t points = 0;
     int spins = 0;
     int spinsUsed = 0;
+    /// The contests through which the user has entered the sponsor's sweepstakes.
+    std::vector<std::string> promoEntries;
     int streak = 1;
 
     bool hasAvatar() const { return avatarUploaded || !portrait.empty(); }

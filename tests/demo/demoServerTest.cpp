@@ -181,6 +181,31 @@ TEST_F(DemoServerTest, ARestartGoesOnWhereTheLastRunEnded) {
     EXPECT_EQ(send("/cdn/images/qna/avatar/player-d0001").body, "\xFF\xD8\xFF\xE0");
 }
 
+TEST_F(DemoServerTest, TheWheelAwardsEveryKindOfPrizeInTurnAndSometimesNone) {
+    std::vector<std::string> won;
+    for (int spin = 0; spin < 8; ++spin) {
+        const Json prize = ask("/prizewheel/spin")["userPrize"];
+        won.push_back(prize.is_null()
+                          ? ""
+                          : prize["prize"]["type"].get<std::string>() + prize["prize"].value("amount", Json()).dump());
+    }
+    EXPECT_EQ(won, (std::vector<std::string>{"MONEY25", "", "PHYSICAL0", "FREE_BETS10", "CONTEST_ENTRY0", "NFT0",
+                                             "LIVE_EVENT0", ""}));
+    EXPECT_EQ(send("/prizewheel/spin").status, 403);
+    EXPECT_EQ(ask("/prizewheel/spin-tokens"), Json({{"count", 0}}));
+}
+
+TEST_F(DemoServerTest, TheSponsorsGatewayTakesOneEntryAContest) {
+    const auto enter = [&](const char* contest) {
+        return send("/promo/prod/pikoraPromoEntry", {{"contestUrl", contest}, {"email", "sam@example.com"}}).status;
+    };
+    EXPECT_EQ(enter("house-giveaway"), 200);
+    EXPECT_EQ(enter("house-giveaway"), 400);
+    EXPECT_EQ(enter("quick-fire"), 200);
+    restart();
+    EXPECT_EQ(enter("quick-fire"), 400);
+}
+
 TEST_F(DemoServerTest, TheContentHostHonoursAnETagAndStaysInItsFolder) {
     std::filesystem::create_directories(folder_ / "assets/packs");
     std::ofstream(folder_ / "assets/packs/a.zip") << "pack";
