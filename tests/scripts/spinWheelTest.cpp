@@ -11,12 +11,15 @@
 namespace pikora::test {
 namespace {
 
-/// How far the wheel's picture is turned on the screen, in degrees from 0 to 360.
+/// How far the wheel's picture is turned on the screen, in degrees from 0 to 360. It must turn about its middle.
 std::optional<float> shownTurn(Stage& stage) {
     stage.compose(640);
     for (const DrawItem& item : stage.frame()) {
         const auto* picture = std::get_if<PictureArt>(&item.art->content);
         if (picture && picture->file.name.find("spinAnimationV3") != std::string::npos) {
+            const Point middle = item.frame.center();
+            EXPECT_NEAR(middle.x, 0, 0.5);
+            EXPECT_NEAR(middle.y, 0, 0.5);
             const float degrees = std::atan2(item.transform.b, item.transform.a) * 180 / std::numbers::pi_v<float>;
             return std::fmod(degrees + 360, 360.F);
         }
