@@ -34,7 +34,8 @@ struct TextStyle {
     Align align = Align::Center;
     /// Wraps lines at this width, which becomes the text's own; 0 for no wrapping.
     float width = 0;
-    /// For a text that is not wrapped: beyond this width it shrinks a little, then ends in an ellipsis.
+    /// For a text that is not wrapped: beyond this width it shrinks a little, then ends in an ellipsis. A figure
+    /// (a text without letters) only shrinks.
     float maxWidth = 0;
     /// A wrapped text ends in an ellipsis after this many lines; 0 for no limit.
     int maxLines = 0;

@@ -10,13 +10,15 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace pikora {
 namespace {
 
 constexpr int layoutSize = 64;
 constexpr double lineHeight = 1.2;
 constexpr double unlimitedWidth = 1e6;
-/// A text that is too wide shrinks to this share of its size before it is cut.
+/// A text that is too wide shrinks to this share of its size before it is cut; a figure shrinks further.
 constexpr double smallestShrink = 0.7;
 /// Nothing that is meant to be read is longer; this keeps a runaway reply from stalling a frame.
 constexpr std::size_t longestText = 16'000;
@@ -69,6 +71,11 @@ double breakLines(QTextLayout& layout, double width, double lineStep) {
     }
     layout.endLayout();
     return widest;
+}
+
+/// A figure is never cut, since "$1,234,5…" reads as another amount: it shrinks as far as it must instead.
+bool isFigure(const QString& text) {
+    return std::ranges::none_of(text, [](QChar character) { return character.isLetter(); });
 }
 
 QString elideEachLine(const QString& text, const QFont& font, double width) {
@@ -133,11 +140,12 @@ Typesetter::Layout Typesetter::layOut(QString text, const TextStyle& style) {
     }
     if (style.width <= 0 && style.maxWidth > 0 && width * scale > style.maxWidth) {
         const double needed = style.maxWidth / width;
-        if (needed < scale * smallestShrink) {
-            layout.setText(elideEachLine(text, face, style.maxWidth / (scale * smallestShrink)));
+        const double smallest = isFigure(text) ? needed : scale * smallestShrink;
+        if (needed < smallest) {
+            layout.setText(elideEachLine(text, face, style.maxWidth / smallest));
             width = breakLines(layout, wrapWidth, lineStep);
         }
-        scale = std::max(needed, scale * smallestShrink);
+        scale = std::max(needed, smallest);
     }
 
     const double boxWidth = style.width > 0 ? wrapWidth : width;

@@ -31,6 +31,12 @@ TEST_F(Painting, TextWrapsShrinksAndIsCutToItsRoom) {
     EXPECT_EQ(painter.measure(words, {.size = 30, .width = 100, .maxLines = 2}), (Size{100, 72}));
     EXPECT_NEAR(painter.measure(words, {.size = 30, .maxWidth = line.width * 0.8F}).height, 36 * 0.8, 0.01);
     EXPECT_LE(painter.measure(words, {.size = 30, .maxWidth = 100}).width, 100);
+    EXPECT_NEAR(painter.measure(words, {.size = 30, .maxWidth = 100}).height, 36 * 0.7, 0.01);
+
+    const std::string amount = "$686,419,746.84";
+    const float amountWidth = painter.measure(amount, {.size = 30}).width;
+    EXPECT_NEAR(painter.measure(amount, {.size = 30, .maxWidth = amountWidth / 2}).height, 36 * 0.5, 0.01)
+        << "a figure shrinks as far as it must and is never cut";
 }
 
 TEST_F(Painting, AGroupOffScreenIsSavedTintedAndMaskedAtTheDevicesResolution) {
