@@ -31,15 +31,18 @@ private:
         const float gap = body.height * 0.04F;
         const TextStyle noticeStyle{
             .font = font::condensed, .size = 24, .color = color::ink, .maxWidth = body.width, .lineSpacing = 1.2F};
-        const TextStyle emailStyle{
-            .font = font::proximaBold, .size = 40, .color = color::deepBlue, .maxWidth = body.width};
         Column column({});
         column.add(page.image("images/taxForm@3x.png").scaleToHeight(body.height * 0.22F));
         column.add(
             page.text("Congrats on your \n big win!", {.font = font::proximaBold, .size = 46, .color = color::ink}),
             gap / 2);
         column.add(page.text(notice, noticeStyle), gap);
-        column.add(page.text(data().qnaEmail.value_or(""), emailStyle), gap);
+        // The user checks this address against their own, so however long it is it shows whole.
+        const Text email =
+            page.text(data().qnaEmail.value_or(""), {.font = font::proximaBold, .size = 40, .color = color::deepBlue});
+        if (email.width() > body.width)
+            email.scaleToWidth(body.width);
+        column.add(email, gap);
         column.add(PillButton(page, "FINISH", leave), gap);
         column.add(
             page.text("If this is not the correct email, please contact us at", {.size = 23, .color = color::slate}),
