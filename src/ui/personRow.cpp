@@ -35,8 +35,11 @@ Text fillRow(App& app, const Group& parent, Rect frame, const RankedPerson& who,
         parent.text(who.note, {.size = 23, .color = color::slate, .align = Align::Left, .maxWidth = room})
             .at(left, y + 18);
     return parent
-        .text(who.person.name,
-              {.font = font::proximaSemibold, .size = 29, .color = color::ink, .align = Align::Left, .maxWidth = room})
+        .text(who.person.name, {.font = font::proximaSemibold,
+                                .size = 29,
+                                .color = color::ink,
+                                .align = Align::Left,
+                                .maxWidth = room - who.badgeRoom})
         .at(left, who.note.empty() ? y : y - 15);
 }
 

@@ -18,6 +18,8 @@ struct RankedPerson {
     bool money = false;
     /// The width that a row without a figure leaves free at its right end, for a control or a pick.
     float endRoom = 0;
+    /// Kept free after the name, for a badge that follows it.
+    float badgeRoom = 0;
     /// Lies behind the picture. With `awaitsUpload` it is all that shows until an uploaded picture has arrived.
     File backdrop = "images/iconSportBackground@3x.png";
     bool awaitsUpload = false;

@@ -13,6 +13,9 @@ namespace pikora {
 namespace {
 
 constexpr float rowHeight = 120;
+/// The mark after the user's own name.
+constexpr float badgeSize = 26;
+constexpr float badgeGap = 6;
 
 class FriendsList final : public LightScreen<> {
 public:
@@ -54,11 +57,15 @@ private:
         who.rank = concat(rank);
         who.backdrop = "images/placeholderImageProfile.png";
         who.awaitsUpload = true;
-        if (who.isUser)
+        if (who.isUser) {
             row.rect(frame, ui::color::blue.withAlpha(0.07F));
+            who.badgeRoom = badgeGap + badgeSize;
+        }
         const Text name = ui::personRow(app(), row, frame, who);
         if (who.isUser)
-            row.image("images/iconUserAccount@3x.png").setSize({26, 26}).at(name.right() + 19, name.y());
+            row.image("images/iconUserAccount@3x.png")
+                .setSize({badgeSize, badgeSize})
+                .at(name.right() + badgeGap + badgeSize / 2, name.y());
     }
 
     void show(Phase phase) override {
