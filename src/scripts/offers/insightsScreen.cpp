@@ -25,10 +25,19 @@ constexpr Rect priceFrame = Rect::around({0, 66}, {220, 72});
 constexpr const char* noSpread = "No Spread\n Available.";
 constexpr const char* noMoneyLine = "No Money Line\n Available.";
 
-/// It keeps its own line breaks, so a long name shrinks it.
+/// It keeps its own line breaks and shrinks a little to fit. A long name breaks its lines again within the cell,
+/// since shrinking the whole sentence that far would leave it too small to read.
 Text explanation(const Group& cell, const std::string& sentence) {
-    const Text text = cell.text(sentence, {.size = 21, .color = color::slate});
-    return text.width() > cellWidth ? text.scaleToWidth(cellWidth) : text;
+    constexpr float smallestShrink = 0.85F;
+    TextStyle style{.size = 21, .color = color::slate};
+    const Text text = cell.text(sentence, style);
+    if (text.width() <= cellWidth)
+        return text;
+    if (text.width() * smallestShrink <= cellWidth)
+        return text.scaleToWidth(cellWidth);
+    text.remove();
+    style.width = cellWidth;
+    return cell.text(sentence, style);
 }
 
 Group missingCell(const Group& parent, const char* text) {
