@@ -83,6 +83,8 @@ struct PictureArt {
     File file;
     /// Tells a file that was written again from its earlier content.
     std::uint64_t revision = 0;
+    /// The file has no transparent pixel.
+    bool opaque = false;
     /// The part of the file to show, in pixels; empty for all of it.
     Rect source;
     /// For a trimmed frame: the part of the box that the source fills, in fractions.

@@ -122,7 +122,8 @@ bool Image::setFile(const File& file) const {
     const auto info = node() ? node()->stage.renderer().describe(file) : std::nullopt;
     if (!info)
         return false;
-    restyle(restyle(*this, &PictureArt::file, file), &PictureArt::revision, info->revision);
+    restyle(restyle(restyle(*this, &PictureArt::file, file), &PictureArt::revision, info->revision),
+            &PictureArt::opaque, info->opaque);
     if (node()->art->size == Size())
         resize(*this, info->size);
     return true;

@@ -3,6 +3,7 @@
 #include "engine/node.h"
 
 #include <cmath>
+#include <optional>
 #include <span>
 
 namespace pikora {
@@ -80,12 +81,35 @@ void add(Node& node, const Transform& parentToPixels, Rect clip, float alpha, Di
         add(*child, toPixels, clip, alpha, list);
 }
 
+/// The radius of the corners of an art that hides all behind it within them; none if something may show through.
+std::optional<float> opaqueCorners(const Art& art) {
+    if (const auto* shape = std::get_if<ShapeArt>(&art.content)) {
+        if (shape->fill.from.alpha < 1 || shape->fill.to.alpha < 1)
+            return std::nullopt;
+        return shape->radius;
+    }
+    // A full-screen photograph or backdrop is most of a frame's pixels, and so is all that it hides. It must fill
+    // its whole box, and nothing that the painter does to it may let light through.
+    if (const auto* picture = std::get_if<PictureArt>(&art.content)) {
+        const bool fills = picture->fit == Fit::Stretch || picture->fit == Fit::Cover;
+        if (picture->opaque && fills && picture->placement == Rect{0, 0, 1, 1} && picture->mask.empty() &&
+            picture->blur <= 0 && picture->tint.from.alpha >= 1 && picture->tint.to.alpha >= 1)
+            return picture->radius;
+    }
+    return std::nullopt;
+}
+
 /// The pixels in which nothing behind the item can be seen.
 Rect opaquePart(const DrawItem& item) {
-    const auto* shape = std::get_if<ShapeArt>(&item.art->content);
-    if (!shape || item.alpha < 1 || !item.transform.upright() || shape->fill.from.alpha < 1 || shape->fill.to.alpha < 1)
+    const auto radius = opaqueCorners(*item.art);
+    if (!radius || item.alpha < 1 || !item.transform.upright())
         return {};
-    return item.frame.inset(0, std::ceil(shape->radius * item.transform.scale().y)).intersected(item.reach);
+    // A picture that is not drawn at its very size may fall short of its box by a part of a pixel.
+    const bool isPicture = std::holds_alternative<PictureArt>(item.art->content);
+    if (isPicture && (item.zooming || item.transform.a < 0 || item.transform.d < 0 ||
+                      item.frame.width * item.frame.height > mostRasterPixels))
+        return {};
+    return item.frame.inset(0, std::ceil(*radius * item.transform.scale().y)).intersected(item.reach);
 }
 
 /// What is left of `open` beside `cover`, if that is still a rectangle; else all of it.

@@ -11,6 +11,8 @@ namespace pikora {
 
 /// How far accents and tails may reach beyond the box of a text, as a share of its size.
 inline constexpr float textOverhang = 0.2F;
+/// Nothing is rastered with more pixels than this: what is larger is rastered coarser and stretched.
+inline constexpr float mostRasterPixels = 8e6F;
 
 struct DrawItem {
     /// Never changed once listed: a new look is a new Art.

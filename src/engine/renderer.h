@@ -9,6 +9,8 @@ struct PictureInfo {
     /// In pixels, which is also the picture's natural size in content units.
     Size size;
     std::uint64_t revision = 0;
+    /// The file has no transparent pixel, so that nothing under it needs drawing.
+    bool opaque = false;
 };
 
 enum class PictureFormat { Png, Jpeg };

@@ -8,7 +8,7 @@ Shape background(const Screen& screen, Paint fill) {
 
 Group navyPanel(const Group& parent, Rect frame) {
     const Group panel = parent.group();
-    // The rectangle tells the engine that nothing behind the picture shows.
+    // Navy stands in while the picture is missing; once it is drawn, it hides everything behind it.
     panel.rect(frame, color::navy);
     panel.image("images/signupBackgroundOverlay.png").setFrame(frame, Fit::Cover);
     return panel;

@@ -58,6 +58,36 @@ TEST_F(Display, OnlyWhatHasChangedAndCanBeSeenIsDrawn) {
     EXPECT_TRUE(stage.compose(640).contains(behind.frame()));
 }
 
+TEST_F(Display, AnOpaquePictureThatFillsItsBoxHidesWhatIsBehindIt) {
+    struct Case {
+        const char* name;
+        std::function<void(const Image&)> style;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"stretched", [](const Image&) {}, true},
+        {"cut to its box", [](const Image& image) { image.setSize(image.frame().size(), Fit::Cover); }, true},
+        {"with transparent pixels", [](const Image& image) { image.setFile("images/home.png"); }, false},
+        {"whole in a box of another shape",
+         [](const Image& image) { image.setSize(image.frame().size(), Fit::Contain); }, false},
+        {"faded", [](const Image& image) { image.setAlpha(0.5); }, false},
+        {"tinted through", [](const Image& image) { image.setTint(Color::white().withAlpha(0.5)); }, false},
+        {"masked", [](const Image& image) { image.setMask("images/playerMask.png"); }, false},
+        {"flipped", [](const Image& image) { image.setScale(-1, 1); }, false},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        const Group scene = view.group();
+        scene.rect(stage.visible(), {});
+        const Image backdrop = scene.image("images/backdrop.jpg").setFrame(stage.visible(), Fit::Stretch);
+        one.style(backdrop);
+        stage.compose(640);
+        EXPECT_EQ(stage.frame().size(), one.hides ? 1U : 2U);
+        scene.remove();
+        loop.settle();
+    }
+}
+
 TEST_F(Display, ASpritePlaysItsFramesAndStaysOnTheLast) {
     ImageSheet sheet{.picture = "imageSheets/any.png"};
     for (const float width : {1.F, 2.F, 3.F, 4.F})

@@ -7,7 +7,8 @@
 
 namespace pikora::test {
 
-/// Every letter is half as wide as it is tall. Every resource is a picture, and so is any other file that exists.
+/// Every letter is half as wide as it is tall. Every resource is a picture, and so is any other file that exists; a
+/// JPEG has no transparent pixel.
 class FakeRenderer final : public Renderer {
 public:
     explicit FakeRenderer(const platform::Files& files) : files_(files) {}
@@ -19,7 +20,7 @@ public:
     std::optional<PictureInfo> describe(const File& picture) override {
         if (picture.folder != Folder::Resource && !files_.exists(picture))
             return std::nullopt;
-        return PictureInfo{.size = {100, 100}};
+        return PictureInfo{.size = {100, 100}, .opaque = picture.name.ends_with(".jpg")};
     }
     std::string encode(const DisplayList&, Size, const Encoding&) override { return "picture"; }
 

@@ -1,5 +1,6 @@
 #include "engine/painter/painter.h"
 
+#include "engine/displayList.h"
 #include "engine/painter/pictures.h"
 #include "engine/painter/qt.h"
 #include "engine/painter/rasters.h"
@@ -13,9 +14,6 @@
 
 namespace pikora {
 namespace {
-
-/// Nothing is rastered with more pixels than this: what is larger is rastered coarser and stretched.
-constexpr float mostRasterPixels = 8e6F;
 
 /// Draws one item.
 class ItemPainter {

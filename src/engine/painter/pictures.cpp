@@ -23,6 +23,10 @@ constexpr qsizetype decodedBytes = 16 << 20;
 /// A file that claims more pixels than a camera takes is not decoded.
 constexpr qint64 mostPixels = 50'000'000;
 constexpr int mostMegabytes = 200;
+/// What a file without an alpha channel decodes to; a palette may hold transparent colours, so it is not among them.
+constexpr QImage::Format opaqueFormats[] = {QImage::Format_RGB32,      QImage::Format_RGB888,
+                                            QImage::Format_Grayscale8, QImage::Format_Grayscale16,
+                                            QImage::Format_RGB16,      QImage::Format_RGBX64};
 
 /// Reads by content, since a server's pictures are often named for another format.
 class Reader : public QImageReader {
@@ -148,7 +152,8 @@ std::optional<PictureInfo> Pictures::readHeader(const File& file) const {
     if (reader.format() == "jpeg" && reader.transformation().testFlag(QImageIOHandler::TransformationRotate90))
         size.transpose();
     return PictureInfo{{static_cast<float>(size.width()), static_cast<float>(size.height())},
-                       qHashMulti(0, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec)};
+                       qHashMulti(0, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec),
+                       std::ranges::count(opaqueFormats, reader.imageFormat()) > 0};
 }
 
 QImage Pictures::pixelsOf(const PictureArt& art, QSize wanted) {

@@ -64,6 +64,12 @@ TEST_F(Painting, AFileIsReadAnewWhenItChangesAndIgnoredWhenItIsNoPicture) {
     save(Color::white());
     EXPECT_TRUE(image.setFile(file));
     EXPECT_EQ(captured(view, image.frame()).pixel(5, 5), 0xFFFFFFFF);
+    const File photo("flat.jpg", Folder::Documents);
+    const Group flat = stage.offscreen().group();
+    files.write(photo,
+                stage.capture(flat, flat.rect({0, 0, 9, 9}, Color::black()).frame(), {.format = PictureFormat::Jpeg}));
+    EXPECT_TRUE(painter.describe(photo)->opaque);
+    EXPECT_FALSE(painter.describe(File("images/home.png"))->opaque);
 
     files.write(file, "<html>");
     EXPECT_FALSE(image.setFile(file));
