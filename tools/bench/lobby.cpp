@@ -1,4 +1,4 @@
-// Scrolling the lobby, and rebuilding its list.
+// Scrolling the lobby, rebuilding its list, and keeping still under a screen that covers it.
 #include "bench/figures.h"
 #include "bench/player.h"
 #include "core/app.h"
@@ -33,12 +33,22 @@ double rebuild(Player& player, const ContestList& samples, std::size_t count) {
     return percentile(times, 0.5);
 }
 
+/// The frames drawn while a screen without motion covers the lobby, whose glows and clocks go on beneath it.
+double coveredFrames() {
+    Player player(smallDisplay());
+    player.visit("faq");
+    player.frames(1s);
+    return static_cast<double>(player.frames(10s).size());
+}
+
 } // namespace
 
 void measureLobby(Figures& figures) {
     for (const Display& display : {smallDisplay(), largeDisplay()})
         figures.push_back(
             {concat("lobby-frame-", display.device.pixelWidth), scrollFrame(display), "ms", display.medianBudget});
+
+    figures.push_back({"lobby-covered-frames", coveredFrames(), "frames", 0});
 
     Player player(smallDisplay());
     ContestList open = player.app().data.contestJSON.value_or(ContestList());
