@@ -151,9 +151,12 @@ std::optional<PictureInfo> Pictures::readHeader(const File& file) const {
         return std::nullopt;
     if (reader.format() == "jpeg" && reader.transformation().testFlag(QImageIOHandler::TransformationRotate90))
         size.transpose();
+    // Only the app's own pictures may hide what lies beneath them: a downloaded one can have a sound header over
+    // data that does not decode, and must then let the stand-in behind it show.
+    const bool opaque = file.folder == Folder::Resource && std::ranges::count(opaqueFormats, reader.imageFormat()) > 0;
     return PictureInfo{{static_cast<float>(size.width()), static_cast<float>(size.height())},
                        qHashMulti(0, status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec),
-                       std::ranges::count(opaqueFormats, reader.imageFormat()) > 0};
+                       opaque};
 }
 
 QImage Pictures::pixelsOf(const PictureArt& art, QSize wanted) {
