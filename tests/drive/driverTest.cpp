@@ -185,6 +185,15 @@ TEST_F(DriverTest, PlaysAClipAndDrawsAPage) {
     passes({"wait 1", "shot pages/rules.png"});
     EXPECT_EQ(heard, (Texts{"ready", "ended"}));
     EXPECT_EQ(QImage((folder.path() / "pages/rules.png").c_str()).pixelColor(320, 100), QColor(Qt::red));
+
+    // A smaller copy keeps the picture's shape; it can never be made larger than the screen.
+    passes({"shot pages/small.png 160"});
+    const QImage full((folder.path() / "pages/rules.png").c_str());
+    const QImage small((folder.path() / "pages/small.png").c_str());
+    EXPECT_EQ(small.width(), 160);
+    EXPECT_NEAR(small.height(), full.height() * 160.0 / full.width(), 1);
+    EXPECT_EQ(small.pixelColor(80, 25), QColor(Qt::red));
+    fails({"shot pages/none.png 0", "shot pages/huge.png 100000"});
 }
 
 TEST_F(DriverTest, TheMonkeyEndsItsFlowWithTheCheckThatAStuckAppFails) {

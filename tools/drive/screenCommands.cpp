@@ -84,12 +84,23 @@ void listScreens(Driver& driver, const Arguments&) {
 }
 
 void saveShot(Driver& driver, const Arguments& arguments) {
-    // Light compression: the files are a little larger and written several times sooner.
-    constexpr int pngQuality = 80;
+    // Light compression for the pictures that tests write by the hundred: a little larger, written several times
+    // sooner.
+    constexpr int quickPng = 80;
+    // A smaller copy is for a page to show, so it is written once and packed tight.
+    constexpr int smallPng = 0;
     const auto path = driver.shotFolder / arguments.text(0);
+    QImage picture = driver.rig.paint();
+    const bool smaller = arguments.size() > 1;
+    if (smaller) {
+        const int width = arguments.count(1);
+        if (width == 0 || width > picture.width())
+            fail("a shot can only be made smaller: WIDTH is from 1 to ", picture.width());
+        picture = picture.scaledToWidth(width, Qt::SmoothTransformation);
+    }
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
-    if (!driver.rig.paint().save(QString::fromStdString(path.string()), "PNG", pngQuality))
+    if (!picture.save(QString::fromStdString(path.string()), "PNG", smaller ? smallPng : quickPng))
         fail("cannot write ", path.string());
 }
 
@@ -120,7 +131,7 @@ std::vector<Command> screenCommands() {
         {"refute-missing-art", refuteMissingArt},
         {"screens", listScreens},
         {"paint", [](Driver& driver, const Arguments&) { driver.rig.paint(); }},
-        {"shot FILE", saveShot},
+        {"shot FILE [WIDTH]", saveShot},
         {"dump", dump},
     };
 }
