@@ -153,12 +153,6 @@ TextField TextField::setColor(Color color) const {
     return *this;
 }
 
-TextField TextField::setSecure(bool secure) const {
-    if (auto* state = stateOf<Field>(*this); state && std::exchange(state->options.secure, secure) != secure)
-        state->restyle();
-    return *this;
-}
-
 TextField TextField::onInput(std::function<void(const FieldEvent&)> listener) const {
     if (auto* state = stateOf<Field>(*this))
         state->onInput = std::move(listener);

@@ -38,7 +38,6 @@ public:
     /// Reports no event, and leaves the caret at the end.
     TextField setText(std::string text) const;
     TextField setColor(Color color) const;
-    TextField setSecure(bool secure) const;
     TextField onInput(std::function<void(const FieldEvent&)> listener) const;
 
     /// Stage::clearFocus() takes it away again.

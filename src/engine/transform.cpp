@@ -24,12 +24,6 @@ Rect Transform::map(const Rect& rect) const {
     return Rect::around(map(rect.center()), size);
 }
 
-Point Transform::unmap(Point p) const {
-    const float determinant = a * d - b * c;
-    const Point moved{p.x - tx, p.y - ty};
-    return {(d * moved.x - c * moved.y) / determinant, (a * moved.y - b * moved.x) / determinant};
-}
-
 Transform Transform::operator*(const Transform& inner) const {
     const Point origin = map(Point{inner.tx, inner.ty});
     return {a * inner.a + c * inner.b,

@@ -25,8 +25,6 @@ struct Transform {
     Point map(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     /// The upright rectangle around the mapped one.
     Rect map(const Rect& rect) const;
-    /// The point that maps to `p`.
-    Point unmap(Point p) const;
 
     /// `inner` first, then this.
     Transform operator*(const Transform& inner) const;

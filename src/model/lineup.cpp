@@ -5,14 +5,6 @@
 namespace pikora {
 namespace {
 
-LineupAnswerPart decodePart(const Json& json) {
-    return {.type = textOf(json["type"]),
-            .selection = json["selection"].smallInteger(),
-            .rangeSelection = json["rangeSelection"].smallInteger(),
-            .options = decodePickedOptions(json["options"]),
-            .value = json["value"].number()};
-}
-
 Json encodePart(const LineupAnswerPart& part) {
     Json json = Json::object({{"type", part.type}});
     if (part.selection)
@@ -45,13 +37,6 @@ std::optional<std::vector<int>> decodePickedOptions(const Json& json) {
 
 std::optional<int> onlyOption(const std::optional<std::vector<int>>& options) {
     return options && !options->empty() ? std::optional(options->front()) : std::nullopt;
-}
-
-StoredAnswers decodeStoredAnswers(const Json& json) {
-    StoredAnswers answers;
-    for (const Json& answer : json.items())
-        answers.push_back({.questionNumber = countOf(answers) + 1, .parts = decodeList(answer["parts"], decodePart)});
-    return answers;
 }
 
 Json encodeStoredAnswers(const StoredAnswers& answers) {

@@ -39,8 +39,6 @@ using StoredAnswers = std::vector<LineupAnswer>;
 std::optional<std::vector<int>> decodePickedOptions(const Json& json);
 std::optional<int> onlyOption(const std::optional<std::vector<int>>& options);
 
-/// Reads a list of answers, such as a friend's or an expert's.
-StoredAnswers decodeStoredAnswers(const Json& json);
 /// The `answers` of a submission.
 Json encodeStoredAnswers(const StoredAnswers& answers);
 

@@ -93,11 +93,6 @@ bool Pager::turnTo(int index) const {
     return *this && state->show(index, state->options.glideTime);
 }
 
-bool Pager::jumpTo(int index) const {
-    const auto state = state_.lock();
-    return *this && state->show(index, 0ms);
-}
-
 PageDots::PageDots(const Group& parent, int count, Color tint, float maxWidth) {
     const Group view = parent.group();
     ObjectBase::operator=(view);

@@ -33,8 +33,6 @@ public:
 
     /// Glides to the page. False, and nothing happens, when there is no such page.
     bool turnTo(int index) const;
-    /// The same at once.
-    bool jumpTo(int index) const;
 
 private:
     struct State;
