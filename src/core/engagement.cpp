@@ -114,11 +114,15 @@ void Engagement::notify(const std::string& method, const Json::Array& arguments)
 
 void Engagement::notifyWith(const std::string& method, std::function<Json::Array()> arguments) const {
     if (marketingBridge(app_))
-        callBridge(app_, [method, arguments](auto& bridge) { bridge.notifyNativeMethod(method, arguments(), {}); });
+        callBridge(app_, [method, arguments = std::move(arguments)](auto& bridge) {
+            bridge.notifyNativeMethod(method, arguments(), {});
+        });
 }
 
 void Engagement::logEvent(const std::string& event, std::function<Attributes()> attributes) const {
-    notifyWith("logCustomEventBraze", [event, attributes] { return Json::Array{event, record(attributes())}; });
+    notifyWith("logCustomEventBraze", [event, attributes = std::move(attributes)] {
+        return Json::Array{event, record(attributes())};
+    });
 }
 
 void Engagement::logStanding(const std::string& event, const Attributes& extra) const {

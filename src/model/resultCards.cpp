@@ -120,7 +120,7 @@ std::optional<MarginPick> hybridSummary(const Contest& contest, const EntrySlip&
 
 std::string pickSummaryText(const EntryAnswerPart& part, const QuestionPart& question) {
     const std::string* name = part.userSelection ? valueAt(part.selectionsInfo, concat(*part.userSelection)) : nullptr;
-    const std::string side = name ? *name : "";
+    std::string side = name ? *name : "";
     // Nobody wins a tie, by any margin.
     if (part.userSelection == tieOrNoSelection)
         return side;

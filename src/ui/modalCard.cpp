@@ -59,13 +59,13 @@ Group ModalCard::dollarAmount(std::string amount) {
 }
 
 PillButton ModalCard::button(std::string label, Action action, PillOptions options) {
-    const auto added = footColumn_.add(PillButton(foot_, std::move(label), std::move(action), options), 22);
+    auto added = footColumn_.add(PillButton(foot_, std::move(label), std::move(action), options), 22);
     arrange();
     return added;
 }
 
 Text ModalCard::textButton(std::string label, Action action) {
-    const auto added = footColumn_.add(ui::textButton(foot_, std::move(label), std::move(action)), 24);
+    auto added = footColumn_.add(ui::textButton(foot_, std::move(label), std::move(action)), 24);
     arrange();
     return added;
 }
