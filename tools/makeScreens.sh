@@ -8,8 +8,9 @@ build=${1:-$project/build/release}
 width=240
 
 # As a flow, so that the first step that fails stops it.
-flow=$(mktemp --suffix=.flow)
-trap 'rm "$flow"' EXIT
+scratch=$(mktemp -d)
+trap 'rm -r "$scratch"' EXIT
+flow=$scratch/screens.flow
 cat >"$flow" <<STEPS
 wait 4000
 expect-screen main
@@ -31,6 +32,10 @@ STEPS
 # The time and place of the flows, so that countdowns and scores come out alike every time.
 export TZ=EST5EDT,M3.2.0,M11.1.0
 mkdir -p "$project/docs/screens"
-"$build/bin/pikora-drive" --now 1798300000 --token demo --device android --shots "$project/docs/screens" --check-art \
-    "$flow" >/dev/null
+if ! "$build/bin/pikora-drive" --now 1798300000 --token demo --device android --shots "$project/docs/screens" \
+    --check-art "$flow" >"$scratch/answers.jsonl" 2>"$scratch/log.txt"; then
+    tail -n 40 "$scratch/log.txt" >&2
+    tail -n 1 "$scratch/answers.jsonl" | cut -c 1-300 >&2
+    exit 1
+fi
 echo "The pictures are in docs/screens/."
