@@ -53,10 +53,11 @@ void Account::createAccount(const CreateAccountRequest& request) {
 }
 
 void Account::createAccountPrizeWheel(const CreateAccountRequest& request, Callback<> onCreated) {
-    sendProfile(ProfileRequest::CreateFromProfileForm, encode(request), [this, request, onCreated] {
-        storeNewProfile(request);
-        onCreated();
-    });
+    sendProfile(ProfileRequest::CreateFromProfileForm, encode(request),
+                [this, request, onCreated = std::move(onCreated)] {
+                    storeNewProfile(request);
+                    onCreated();
+                });
 }
 
 void Account::updateAccount(const UpdateAccountRequest& request) {
@@ -67,7 +68,7 @@ void Account::updateAccount(const UpdateAccountRequest& request) {
 }
 
 void Account::updateShippingAddress(const UpdateAccountRequest& request, Callback<> onStored) {
-    const auto onReply = [this, request, onStored](const Reply& reply) {
+    const auto onReply = [this, request, onStored = std::move(onStored)](const Reply& reply) {
         app_.dialogs.setActivityIndicator(false);
         const SuccessReply outcome = decodeSuccessReply(reply.json());
         if (!reply.succeeded() || !outcome.success) {
@@ -83,7 +84,7 @@ void Account::updateShippingAddress(const UpdateAccountRequest& request, Callbac
 }
 
 void Account::sendProfile(ProfileRequest kind, const Json& body, std::function<void()> onAccepted) {
-    const auto onReply = [this, kind, onAccepted](const Reply& reply) {
+    const auto onReply = [this, kind, onAccepted = std::move(onAccepted)](const Reply& reply) {
         app_.dialogs.setActivityIndicator(false);
         if (reply.isError)
             return;

@@ -18,7 +18,8 @@ void Standings::retrieveLeaderboardData() {
 
 void Standings::retrieveLiveContestData(const std::string& contestId, Callback<> whenDone, Callback<> whenFailed) {
     liveContestId_ = contestId;
-    const auto onReply = [this, contestId, whenDone, whenFailed](const Reply& reply) {
+    const auto onReply = [this, contestId, whenDone = std::move(whenDone),
+                          whenFailed = std::move(whenFailed)](const Reply& reply) {
         const Json record = reply.json();
         if (contestId != liveContestId_)
             return;

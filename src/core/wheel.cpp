@@ -25,7 +25,7 @@ void storeOnboarded(const LoadSave& tables, bool onboarded) {
 } // namespace
 
 void Wheel::fetchFigure(std::string_view path, std::function<void(const Json&)> store) {
-    const auto onReply = [this, store, name = std::string(path)](const Reply& reply) {
+    const auto onReply = [this, store = std::move(store), name = std::string(path)](const Reply& reply) {
         if (reply.isError)
             return;
         app_.log(name, " answered with status ", reply.status);

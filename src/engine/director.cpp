@@ -69,7 +69,7 @@ Director::~Director() {
 }
 
 void Director::gotoScene(std::string name, Factory factory, SceneChange change) {
-    request([=, this] {
+    request([this, name = std::move(name), factory = std::move(factory), change] {
         finishChange();
         stage_.clearFocus();
         if (name == current_)
@@ -80,7 +80,7 @@ void Director::gotoScene(std::string name, Factory factory, SceneChange change) 
 }
 
 void Director::showOverlay(std::string name, Factory factory, SceneChange change) {
-    request([=, this] {
+    request([this, name = std::move(name), factory = std::move(factory), change] {
         finishChange();
         stage_.clearFocus();
         closeOverlay({});
