@@ -45,7 +45,8 @@ HandleType addLeaf(const Group& parent, Art art) {
 
 class SpriteState final : public Behaviour {
 public:
-    SpriteState(Object object, std::shared_ptr<const ImageSheet> sheet) : object_(object), sheet_(std::move(sheet)) {}
+    SpriteState(Object object, std::shared_ptr<const ImageSheet> sheet)
+        : object_(std::move(object)), sheet_(std::move(sheet)) {}
 
     void removed() override { playing_.end(); }
     void stop() { playing_.renew(); }

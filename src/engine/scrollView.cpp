@@ -57,7 +57,7 @@ public:
         }
         moving = true;
         const auto step = [this, from = offset()](float way) { place(std::lerp(from, target_, way)); };
-        const auto arrive = [this, onArrival] {
+        const auto arrive = [this, onArrival = std::move(onArrival)] {
             moving = false;
             if (onArrival)
                 onArrival();

@@ -48,7 +48,7 @@ void DesktopShell::sendToBackground() {
 }
 
 void DesktopShell::present(QFileDialog* chooser, PathListener onChosen) {
-    const Callback<int> onFinished(lifetime_, [this, chooser, onChosen](int result) {
+    const Callback<int> onFinished(lifetime_, [this, chooser, onChosen = std::move(onChosen)](int result) {
         std::optional<std::filesystem::path> chosen;
         if (result == QDialog::Accepted && !chooser->selectedFiles().empty())
             chosen = chooser->selectedFiles().constFirst().toStdString();
