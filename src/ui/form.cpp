@@ -114,7 +114,9 @@ Form::Row& Form::addRow(FieldOptions options, Rect frame) {
     if (options.error.empty())
         options.error = concat("Please enter a valid ", lowerCase(options.title), ".");
     const Rect value = valueFrame(frame);
-    Row& row = rows_[options.id] = {.options = std::move(options), .frame = frame};
+    // The key is read first: the row's own value is made, from the moved options, before the map is looked into.
+    const FormField id = options.id;
+    Row& row = rows_[id] = {.options = std::move(options), .frame = frame};
     row.title = page().text(row.options.title, fieldTitleStyle()).at(frame.left(), frame.top() + titleHeight / 2);
     row.underline = page().rect(value.moved(0, 2).bottomStrip(2), color::mist);
     row.note = page()
