@@ -6,7 +6,7 @@
 namespace pikora {
 
 std::vector<std::string> bandGlyphs(std::string_view band) {
-    const std::vector<std::string> labels = split(band, '-');
+    std::vector<std::string> labels = split(band, '-');
     if (labels.size() < 2)
         return labels;
     if (labels.back() == "DNF" || labels.back() == "+")
