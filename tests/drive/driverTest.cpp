@@ -139,6 +139,20 @@ TEST_F(DriverTest, RepliesKeepTheirOrderUnlessDelayed) {
     EXPECT_EQ(heard.back(), "/state 200 NJ");
 }
 
+TEST_F(DriverTest, ShuffledRepliesOvertakeOneAnotherWithinTheirTime) {
+    passes({"fault /state shuffle 3000"});
+    Texts sent;
+    for (int number = 1; number <= 6; ++number) {
+        sent.push_back(concat("/state?n=", number, " 200 NJ"));
+        request(concat("/state?n=", number));
+    }
+    passes({"wait 3000"});
+    ASSERT_EQ(heard.size(), sent.size());
+    EXPECT_NE(heard, sent);
+    std::ranges::sort(heard);
+    EXPECT_EQ(heard, sent);
+}
+
 TEST_F(DriverTest, ChecksWhatLeftTheAppSinceTheMark) {
     passes({"mark"});
     request("/state?a=1");

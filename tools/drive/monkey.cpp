@@ -100,6 +100,13 @@ std::vector<Rect> Monkey::reachable(Kind kind) const {
     return frames;
 }
 
+bool Monkey::canReach(Kind kind, std::string_view label) const {
+    if (rig_.isChanging())
+        return false;
+    const auto sightings = rig_.host().alert() ? rig_.onSystemLayer(kind) : rig_.onScreen(kind);
+    return std::ranges::any_of(sightings, [&](const Sighting& sighting) { return sighting.label == label; });
+}
+
 void Monkey::play(int steps) {
     for (int done = 0; done < steps; ++done) {
         step();
@@ -117,7 +124,7 @@ void Monkey::step() {
         void (Monkey::*action)();
     };
     // What is left goes to tapping a control.
-    constexpr std::array<Habit, 13> habits = {{{130, &Monkey::drag},
+    constexpr std::array<Habit, 14> habits = {{{130, &Monkey::drag},
                                                {40, &Monkey::tapAnywhere},
                                                {50, &Monkey::type},
                                                {90, &Monkey::fillFields},
@@ -127,6 +134,7 @@ void Monkey::step() {
                                                {5, &Monkey::rotate},
                                                {5, &Monkey::choosePhoto},
                                                {3, &Monkey::restart},
+                                               {4, &Monkey::signOut},
                                                {25, &Monkey::pause},
                                                {25, &Monkey::breakRequests},
                                                {15, &Monkey::mendRequests}}};
@@ -224,6 +232,21 @@ void Monkey::restart() {
     act("restart");
 }
 
+// The way a player leaves: from the lobby to the account screen, its button, and yes to the question. Signed out,
+// the monkey finds its way back in through the forms, which know the demo's numbers and code.
+void Monkey::signOut() {
+    constexpr std::string_view account = "images/playerImageBackground.png";
+    if (canReach(Kind::Picture, account)) {
+        act("tap-image ", inQuotes(account));
+        act("wait ", changeMs);
+    }
+    if (!canReach(Kind::Text, "LOGOUT"))
+        return tapControl();
+    act("tap LOGOUT");
+    if (canReach(Kind::Text, "Yes"))
+        act("tap Yes");
+}
+
 void Monkey::pause() {
     act("wait ", oneOf(longPausesMs));
 }
@@ -231,10 +254,11 @@ void Monkey::pause() {
 void Monkey::breakRequests() {
     constexpr std::array areas = {"/", "/qna/", "/edge/", "/prizewheel/", "/cdn/"};
     const std::string path = inQuotes(requestedPaths_.empty() || below(3) == 0 ? oneOf(areas) : oneOf(requestedPaths_));
-    switch (below(4)) {
+    switch (below(5)) {
     case 0: return act("fault ", path, " offline");
     case 1: return act("fault ", path, " reply ", oneOf(brokenReplies));
     case 2: return act("fault ", path, " delay ", below(longestReplyDelayMs));
+    case 3: return act("fault ", path, " shuffle ", below(longestReplyDelayMs));
     default: return act("fault ", path, " mutate ", below(1'000'000));
     }
 }

@@ -25,6 +25,8 @@ private:
     int below(std::size_t limit);
     const auto& oneOf(const auto& choices);
     Point anywhere();
+    /// Whether a finger can reach a text or picture of that label now.
+    bool canReach(Sighting::Kind kind, std::string_view label) const;
     /// Those that a finger can reach now: the phone's own while it shows a dialog.
     std::vector<Rect> reachable(Sighting::Kind kind) const;
 
@@ -42,6 +44,7 @@ private:
     void rotate();
     void choosePhoto();
     void restart();
+    void signOut();
     void pause();
     void breakRequests();
     void mendRequests();

@@ -22,9 +22,11 @@ Fault faultOf(const Arguments& arguments) {
         return {.kind = Fault::Kind::Reply, .status = arguments.count(2), .body = arguments.text(3)};
     if (is("delay", 1))
         return {.kind = Fault::Kind::Delay, .delay = arguments.time(2)};
+    if (is("shuffle", 1))
+        return {.kind = Fault::Kind::Shuffle, .delay = arguments.time(2)};
     if (is("mutate", 1))
         return {.kind = Fault::Kind::Mutate, .seed = static_cast<std::uint64_t>(arguments.count(2))};
-    fail("a fault is one of: offline, reply STATUS BODY, delay MS, mutate SEED, none");
+    fail("a fault is one of: offline, reply STATUS BODY, delay MS, shuffle MS, mutate SEED, none");
 }
 
 void setFault(Driver& driver, const Arguments& arguments) {

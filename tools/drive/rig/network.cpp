@@ -17,6 +17,13 @@ private:
     Network& network_;
 };
 
+/// Spreads consecutive numbers far apart.
+std::uint64_t scrambled(std::uint64_t number) {
+    number = (number ^ (number >> 30U)) * 0xbf58476d1ce4e5b9U;
+    number = (number ^ (number >> 27U)) * 0x94d049bb133111ebU;
+    return number ^ (number >> 31U);
+}
+
 } // namespace
 
 std::string pathOf(std::string_view url) {
@@ -37,6 +44,12 @@ std::unique_ptr<platform::Http> Network::connect(platform::Http& real, EventLoop
 void Network::send(Request request, ReplyListener listener) {
     sent_.push_back(request);
     Fault fault = faultFor(request.url);
+    // Each reply is held back for a time of its own, so that a later one often comes first.
+    if (fault.kind == Fault::Kind::Shuffle) {
+        const auto longest = static_cast<std::uint64_t>(fault.delay.count());
+        fault = {.kind = Fault::Kind::Delay,
+                 .delay = Duration(static_cast<Duration::rep>(scrambled(++shuffles_) % (longest + 1)))};
+    }
     waiting_.push_back({std::move(request), std::move(listener), std::move(fault)});
 }
 
@@ -47,7 +60,8 @@ void Network::forwardNext(const platform::Files& files) {
     case Fault::Kind::None: return real_->send(std::move(next.request), std::move(next.listener));
     case Fault::Kind::Offline: return answer(std::move(next), {.isError = true}, files);
     case Fault::Kind::Reply: return answer(next, {.status = next.fault.status, .response = next.fault.body}, files);
-    case Fault::Kind::Delay: return forwardLate(std::move(next));
+    case Fault::Kind::Delay:
+    case Fault::Kind::Shuffle: return forwardLate(std::move(next));
     case Fault::Kind::Mutate:
         // A download is stored only once it has been damaged.
         Request inMemory = next.request;

@@ -12,12 +12,13 @@
 namespace pikora::drive {
 
 struct Fault {
-    enum class Kind { None, Offline, Reply, Delay, Mutate };
+    enum class Kind { None, Offline, Reply, Delay, Shuffle, Mutate };
 
     Kind kind = Kind::None;
     /// What stands in for the server's reply.
     int status = 0;
     std::string body;
+    /// For Shuffle, the longest of the delays.
     Duration delay{};
     /// Chooses the damage that is done to the real reply.
     std::uint64_t seed = 0;
@@ -58,6 +59,8 @@ private:
     std::deque<Waiting> waiting_;
     std::vector<std::pair<std::string, Fault>> faults_;
     std::vector<Request> sent_;
+    /// Draws the delays of shuffled replies, so that a run shuffles alike every time.
+    std::uint64_t shuffles_ = 0;
     Lifetime connection_;
 };
 
