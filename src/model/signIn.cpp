@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -12,11 +13,14 @@ constexpr std::size_t areaCodeLength = 3;
 constexpr std::size_t exchangeLength = 3;
 constexpr std::size_t numberLength = 10;
 
+/// A version is a digit, a point and digits. Anything else, such as a damaged reply's long number, is no version and
+/// asks for no update.
 std::optional<std::pair<int, double>> majorAndMinor(std::string_view version) {
-    if (version.size() < 3 || !isDigit(version.front()))
+    const std::string_view minor = version.substr(std::min<std::size_t>(2, version.size()));
+    if (version.size() < 3 || !isDigit(version.front()) || version[1] != '.' || !std::ranges::all_of(minor, isDigit))
         return std::nullopt;
-    const auto minor = parseNumber(version.substr(2));
-    return minor ? std::optional(std::pair(version.front() - '0', *minor)) : std::nullopt;
+    const auto number = parseNumber(minor);
+    return number ? std::optional(std::pair(version.front() - '0', *number)) : std::nullopt;
 }
 
 } // namespace

@@ -36,9 +36,10 @@ TEST(SignIn, OnlyAVersionKnownToBeOlderIsTooOld) {
         std::string_view least;
         bool tooOld;
     } cases[] = {
-        {"1.5", "1.5", false},  {"1.9", "2.0", true},     {"2.0", "1.9", false},  {"1.9", "1.12", true},
-        {"1.10", "1.9", false}, {"", "1.0", false},       {"", "1.1", true},      {"1.0", "v9.0", false},
-        {"1.0", "9", false},    {"1.0", "9.beta", false}, {"beta", "9.0", false},
+        {"1.5", "1.5", false},   {"1.9", "2.0", true},     {"2.0", "1.9", false},  {"1.9", "1.12", true},
+        {"1.10", "1.9", false},  {"", "1.0", false},       {"", "1.1", true},      {"1.0", "v9.0", false},
+        {"1.0", "9", false},     {"1.0", "9.beta", false}, {"beta", "9.0", false}, {"1.0", "999999999", false},
+        {"1.0", "9.5e3", false}, {"1.0", "9-5", false},
     };
     for (const auto& [app, least, tooOld] : cases)
         EXPECT_EQ(isVersionTooOld(app, least), tooOld) << app << " against " << least;
