@@ -147,9 +147,22 @@ void Monkey::tapAt(Point position) {
     act("tap-at ", coordinates(position));
 }
 
+// Half the time a control that has not been tried on this screen yet: uniform taps would spend a run on the
+// crowded screens and seldom finish a form or an entry.
 void Monkey::tapControl() {
     const auto controls = reachable(Kind::Control);
-    tapAt(controls.empty() ? anywhere() : oneOf(controls).center());
+    if (controls.empty())
+        return tapAt(anywhere());
+    const auto triedAs = [this](const Rect& control) {
+        const Point center = control.center();
+        return std::tuple(screen_, std::lround(center.x), std::lround(center.y));
+    };
+    std::vector<Rect> untried;
+    std::ranges::copy_if(controls, std::back_inserter(untried),
+                         [&](const Rect& control) { return !tried_.contains(triedAs(control)); });
+    const Rect& control = !untried.empty() && below(2) == 0 ? oneOf(untried) : oneOf(controls);
+    tried_.insert(triedAs(control));
+    tapAt(control.center());
 }
 
 void Monkey::tapAnywhere() {

@@ -6,6 +6,7 @@
 #include "platform/textInput.h"
 
 #include <random>
+#include <tuple>
 
 namespace pikora::drive {
 
@@ -59,6 +60,8 @@ private:
     NoteTaker note_;
     std::set<std::string> reached_;
     std::set<std::string> requestedPaths_;
+    /// The screen and the centre of each control that has been tapped.
+    std::set<std::tuple<std::string, long, long>> tried_;
     std::string screen_;
     int stepsOnScreen_ = 0;
     int stepsBusy_ = 0;
