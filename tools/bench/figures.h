@@ -42,5 +42,6 @@ void measureBuilds(Figures& figures);
 void measureMotion(Figures& figures);
 void measureWheel(Figures& figures);
 void measureResults(Figures& figures);
+void measureEndurance(Figures& figures);
 
 } // namespace pikora::bench

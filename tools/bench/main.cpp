@@ -16,12 +16,16 @@ namespace {
 struct Topic {
     std::string_view name;
     void (*measure)(Figures&);
+    /// A topic that takes minutes runs only when it is named.
+    bool isLong = false;
 };
 
 constexpr Topic topics[] = {
-    {"memory", measureMemory}, {"start", measureStart},     {"lobby", measureLobby},
-    {"picks", measurePicks},   {"friends", measureFriends}, {"builds", measureBuilds},
-    {"motion", measureMotion}, {"results", measureResults}, {"wheel", measureWheel},
+    {"memory", measureMemory},   {"start", measureStart},
+    {"lobby", measureLobby},     {"picks", measurePicks},
+    {"friends", measureFriends}, {"builds", measureBuilds},
+    {"motion", measureMotion},   {"results", measureResults},
+    {"wheel", measureWheel},     {"endurance", measureEndurance, true},
 };
 
 std::string usage() {
@@ -55,7 +59,7 @@ int run(int argc, char** argv) {
     const bool everything = words.empty();
     std::vector<Topic> chosen;
     std::ranges::copy_if(topics, std::back_inserter(chosen),
-                         [&](const Topic& it) { return everything || words.erase(it.name); });
+                         [&](const Topic& it) { return words.erase(it.name) || (everything && !it.isLong); });
     if (!words.empty())
         return desktop::EarlyExit{2, concat("pikora-bench: unknown: ", *words.begin(), '\n', usage())}.print();
 

@@ -56,6 +56,7 @@ public:
 
     std::filesystem::path dataFolder() const { return folder_.path().toStdString(); }
     drive::Rig& rig() { return rig_; }
+    drive::Driver& driver() { return driver_; }
     App& app() const { return rig_.app(); }
 
 private:
