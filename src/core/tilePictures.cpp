@@ -5,14 +5,30 @@
 #include "model/lookupTables.h"
 
 #include <algorithm>
+#include <array>
 
 namespace pikora {
+namespace {
+
+// The leagues that the app has pictures for. Any other, such as one that a damaged reply brings, gets the plain
+// picture at once, rather than a request for a file that is not there.
+constexpr std::array<std::string_view, 8> tileLeagues = {"MLB",   "NASCAR", "NBA", "NCAAB",
+                                                         "NCAAF", "NFL",    "NHL", "OTHER"};
+constexpr std::array<std::string_view, 9> historyLeagues = {"KRGA",  "MLB", "NASCAR", "NBA",  "NCAAB",
+                                                            "NCAAF", "NFL", "NHL",    "OTHER"};
+
+bool isAmong(const auto& leagues, std::string_view league) {
+    return std::ranges::find(leagues, league) != leagues.end();
+}
+
+} // namespace
 
 File TilePictures::contestTileImage(const Contest& contest) const {
     if (contest.tile.empty()) {
         if (contest.league == "NFL" && contest.freeForm)
             return "images/mainNFLTHTile.png";
-        return concat("images/main", contest.league, "Tile@3x.png");
+        return isAmong(tileLeagues, contest.league) ? File(concat("images/main", contest.league, "Tile@3x.png"))
+                                                    : File(plainTileImage);
     }
     if (contest.friendsOnly)
         return "images/mainBonusTile@3x.png";
@@ -29,8 +45,11 @@ File TilePictures::historyTileImage(const Contest& contest) const {
         return plainHistoryImage;
     if (contest.friendsOnly)
         return "images/userContestTileBonus@3x.png";
-    const auto name = historyTileFiles(contest.tile);
-    return concat("images/", name.value_or("userContestTile" + upperCase(contest.league)), "@3x.png");
+    if (const auto name = historyTileFiles(contest.tile))
+        return concat("images/", *name, "@3x.png");
+    const std::string league = upperCase(contest.league);
+    return isAmong(historyLeagues, league) ? File(concat("images/userContestTile", league, "@3x.png"))
+                                           : File(plainHistoryImage);
 }
 
 } // namespace pikora

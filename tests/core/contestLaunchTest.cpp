@@ -70,10 +70,21 @@ TEST(TilePictures, TheFirstRuleThatFitsNamesThePicture) {
         {{.id = "packed", .tile = "NFL_BASE"}, "packed_tile.png"},
         {{.tile = "NFL_MILLION"}, "images/mainNFLMillion@3x.png"},
         {{.tile = "NEW_KEY"}, "images/mainOTHERTile.png"},
+        {{.league = "NHL"}, "images/mainNHLTile@3x.png"},
+        {{}, "images/mainOTHERTile.png"},
+        {{.league = "../x %s"}, "images/mainOTHERTile.png"},
     };
     const TilePictures pictures(test.files);
     for (const auto& [contest, name] : cases)
         EXPECT_EQ(pictures.contestTileImage(contest).name, name);
+
+    const std::pair<Contest, const char*> finished[] = {
+        {{.league = "NBA"}, "images/userContestTileOTHER@3x.png"},
+        {{.league = "nba", .tile = "NEW_KEY"}, "images/userContestTileNBA@3x.png"},
+        {{.league = "99", .tile = "NEW_KEY"}, "images/userContestTileOTHER@3x.png"},
+    };
+    for (const auto& [contest, name] : finished)
+        EXPECT_EQ(pictures.historyTileImage(contest).name, name);
 }
 
 } // namespace
