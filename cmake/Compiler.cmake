@@ -25,6 +25,10 @@ if(PIKORA_SANITIZE)
     add_compile_options(${sanitizers} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(${sanitizers})
 endif()
+if(PIKORA_FUZZ)
+    # Coverage for the fuzzer to steer by, in every library that it reaches.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
