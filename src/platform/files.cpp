@@ -14,6 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view draftEnding = ".partial";
+
 bool writeAll(int descriptor, std::string_view content) {
     while (!content.empty()) {
         const auto written = ::write(descriptor, content.data(), content.size());
@@ -33,7 +35,7 @@ bool isAllowed(const File& file) {
 } // namespace
 
 bool writeAtomically(const fs::path& path, std::string_view content) {
-    const fs::path draft = path.string() + ".partial";
+    const fs::path draft = path.string() + std::string(draftEnding);
     const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (descriptor < 0)
         return false;
@@ -58,8 +60,14 @@ std::optional<std::string> readWhole(const fs::path& path) {
 
 Files::Files(fs::path resources, fs::path data) : resources_(std::move(resources)), data_(std::move(data)) {
     std::error_code ignored;
-    for (const Folder folder : {Folder::Documents, Folder::Temporary, Folder::Caches})
+    for (const Folder folder : {Folder::Documents, Folder::Temporary, Folder::Caches}) {
         fs::create_directories(root(folder), ignored);
+        // What a run that was ended in the middle of a write left behind; the file itself kept its old content.
+        for (const std::string& name : list(folder)) {
+            if (name.ends_with(draftEnding))
+                fs::remove(root(folder) / name, ignored);
+        }
+    }
 }
 
 std::optional<fs::path> Files::path(const File& file) const {

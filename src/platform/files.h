@@ -41,7 +41,7 @@ std::optional<std::string> readWhole(const std::filesystem::path& path);
 
 class Files {
 public:
-    /// Creates the writable folders below `data`.
+    /// Creates the writable folders below `data`, and removes the drafts of writes that never ended.
     Files(std::filesystem::path resources, std::filesystem::path data);
 
     /// Where the file is or would be; nothing for a name that is not allowed.
