@@ -252,6 +252,48 @@ TEST(Supervisor, KeepsTheNotesOfWorkThatCrashes) {
     EXPECT_TRUE(outcome.failure.starts_with("it crashed"));
 }
 
+TEST(Supervisor, RunsPiecesOfWorkSideBySideAndTellsHowEachEnded) {
+    std::map<std::size_t, Outcome> outcomes;
+    superviseEach(
+        5, 3,
+        [](std::size_t number, const NoteTaker& note) -> int {
+            note(concat("wait ", number));
+            if (number == 3)
+                std::abort();
+            return number == 1 ? 1 : 0;
+        },
+        [&](std::size_t number, Outcome outcome) { outcomes.emplace(number, std::move(outcome)); });
+    ASSERT_EQ(outcomes.size(), 5U);
+    for (std::size_t number = 0; number < 5; ++number)
+        EXPECT_EQ(outcomes[number].notes, concat("wait ", number, '\n'));
+    EXPECT_EQ(outcomes[1].failure, "it ended with code 1");
+    EXPECT_TRUE(outcomes[3].failure.starts_with("it crashed"));
+    EXPECT_EQ(outcomes[0].failure + outcomes[2].failure + outcomes[4].failure, "");
+}
+
+TEST(Mutation, DamagesOneMemberWhereverTheReplyHoldsIt) {
+    const std::string body = R"({"payload":[{"id":"a","parts":[{"id":1},{"id":2}]},{"id":"b"}],"id":"top"})";
+    EXPECT_EQ(fieldPaths(body),
+              (std::vector<std::string>{"payload", "payload.id", "payload.parts", "payload.parts.id", "id"}));
+    EXPECT_EQ(fieldPaths("<html>"), std::vector<std::string>{});
+
+    const struct {
+        std::string_view path;
+        FieldDamage damage;
+        std::string_view result;
+    } cases[] = {
+        {"payload.parts.id", FieldDamage::Missing, R"({"payload":[{"id":"a","parts":[{},{}]},{"id":"b"}],"id":"top"})"},
+        {"payload.id", FieldDamage::Null,
+         R"({"payload":[{"id":null,"parts":[{"id":1},{"id":2}]},{"id":null}],"id":"top"})"},
+        {"payload.parts.id", FieldDamage::Retyped,
+         R"({"payload":[{"id":"a","parts":[{"id":"1"},{"id":"2"}]},{"id":"b"}],"id":"top"})"},
+        {"id", FieldDamage::Retyped, R"({"payload":[{"id":"a","parts":[{"id":1},{"id":2}]},{"id":"b"}],"id":7})"},
+        {"payload.none", FieldDamage::Missing, body},
+    };
+    for (const auto& [path, damage, result] : cases)
+        EXPECT_EQ(damagedField(body, path, damage), result) << path;
+}
+
 TEST(Mutation, DamagesAReplyAlikeForOneSeed) {
     const std::string body = R"({"payload":[{"id":"a","prize":5},{"id":"b","prize":6}]})";
     std::set<std::string> results;

@@ -1,5 +1,6 @@
 // pikora-drive: runs the app with no window, by the commands of a flow or at random. See docs/driver.md.
 #include "drive/driver.h"
+#include "drive/faultWalk.h"
 #include "drive/monkey.h"
 #include "drive/rig/failure.h"
 
@@ -8,6 +9,7 @@
 
 #include <ctime>
 #include <iostream>
+#include <set>
 
 namespace pikora::drive {
 namespace {
@@ -25,6 +27,9 @@ struct DriveOptions {
     std::filesystem::path flow;
     std::optional<std::int64_t> monkeySeed;
     std::optional<std::int64_t> steps;
+    bool eachFault = false;
+    std::optional<std::int64_t> jobs;
+    std::string onlyPath;
 
     std::int64_t startEpochMs() const { return now.value_or(0) * 1000; }
 };
@@ -55,6 +60,11 @@ desktop::Program programFor(DriveOptions& options) {
                  takeNumber(options.monkeySeed, std::numeric_limits<std::int64_t>::max())},
                 {"--steps", "N", concat("how long the monkey plays; default: ", defaultSteps),
                  takeNumber(options.steps, std::numeric_limits<int>::max())},
+                {"--each-fault", "", "play FLOW, then again with each request that it made broken in each way",
+                 [&](const std::string&) { return options.eachFault = true; }},
+                {"--jobs", "N", "with --each-fault: how many runs at a time; default: 1", takeNumber(options.jobs, 64)},
+                {"--only", "PATH", "with --each-fault: only the requests whose paths start so",
+                 [&](const std::string& value) { return !(options.onlyPath = value).empty(); }},
             },
         .operand = desktop::Option{.valueName = "FLOW", .help = "a file of commands", .take = takePath(options.flow)},
     };
@@ -124,13 +134,16 @@ int launchAnd(const std::function<int(Driver&)>& drive, const DriveOptions& opti
     }
 }
 
-/// The arguments without the monkey's own, and with the time that it started at.
+/// The arguments without those of the monkey and of the fault walk, and with the time that the run started at.
 std::string replayOptions(const DriveOptions& options, std::span<const std::string> arguments) {
+    const std::set<std::string> withValues = {"--monkey", "--steps", "--now", "--jobs", "--only"};
     std::string line = concat("--now ", *options.now);
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string& argument = arguments[index];
         const std::string name = argument.substr(0, argument.find('='));
-        if (name != "--monkey" && name != "--steps" && name != "--now")
+        if (name == "--each-fault" || argument == options.flow.string())
+            continue;
+        if (!withValues.contains(name))
             line += ' ' + argument;
         else if (name == argument)
             ++index;
@@ -151,13 +164,29 @@ int superviseMonkey(const DriveOptions& options, std::span<const std::string> ar
     return failed;
 }
 
+// Every run starts from the same fresh data folder, so that none sees what another left.
+int walkFaults(const DriveOptions& options, std::span<const std::string> arguments, char** argv) {
+    const FaultWalk walk{.flow = options.flow,
+                         .options = replayOptions(options, arguments),
+                         .jobs = static_cast<std::size_t>(options.jobs.value_or(1)),
+                         .onlyPath = options.onlyPath};
+    return walkFaults(walk, [&](const std::function<int(Driver&)>& drive) {
+        QTemporaryDir ownFolder;
+        DriveOptions own = options;
+        own.app.dataFolder = ownFolder.path().toStdString();
+        return launchAnd(drive, own, argv);
+    });
+}
+
 int run(int argc, char** argv) {
     DriveOptions options{.now = std::time(nullptr)};
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (const auto exit = desktop::parseOptions(programFor(options), arguments, options.app))
         return exit->print();
-    if (options.monkeySeed ? !options.flow.empty() : options.steps.has_value())
+    if (options.monkeySeed ? !options.flow.empty() || options.eachFault : options.steps.has_value())
         return complain("--steps goes with --monkey, and a FLOW with neither");
+    if (options.eachFault ? options.flow.empty() : options.jobs || !options.onlyPath.empty())
+        return complain("--each-fault needs a FLOW, and --jobs and --only go with it");
 
     std::optional<QTemporaryDir> freshFolder;
     if (options.app.dataFolder.empty()) {
@@ -167,6 +196,8 @@ int run(int argc, char** argv) {
     }
     if (options.monkeySeed)
         return superviseMonkey(options, arguments, argv);
+    if (options.eachFault)
+        return walkFaults(options, arguments, argv);
     return launchAnd([&](Driver& driver) { return options.flow.empty() ? runInput(driver) : runFlow(driver, options); },
                      options, argv);
 }

@@ -296,6 +296,13 @@ void Monkey::checkNotStuck() {
         act("refute-screen ", screen);
 }
 
+void Monkey::checkRecovers() {
+    screen_ = rig_.frontScreen();
+    stepsOnScreen_ = 1;
+    if (!findsWayOut())
+        act("refute-screen ", screen_);
+}
+
 void Monkey::letRecover() {
     mendRequests();
     act("wait ", recoveryMs);

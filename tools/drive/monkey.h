@@ -19,6 +19,8 @@ public:
     /// Follows every step. Throws a Failure once the app has stayed too long on an activity indicator, on a blank
     /// screen, or on one with no way out.
     void checkNotStuck();
+    /// Mends the network, and throws a Failure unless the app then comes to rest on a screen that it can leave.
+    void checkRecovers();
     const std::set<std::string>& screensReached() const { return reached_; }
 
 private:

@@ -3,6 +3,7 @@
 #include "base/text.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 namespace pikora::drive {
 namespace {
@@ -27,37 +30,111 @@ constexpr unsigned patienceSeconds = 120;
     }));
 }
 
-std::string readToEnd(int pipeEnd) {
-    std::string text;
-    std::array<char, BUFSIZ> piece{};
-    for (ssize_t size = 0; (size = read(pipeEnd, piece.data(), piece.size())) > 0;)
-        text.append(piece.data(), static_cast<std::size_t>(size));
-    return text;
-}
-
 std::string failureOf(int status) {
     if (WIFSIGNALED(status))
         return WTERMSIG(status) == SIGALRM ? "it hung" : concat("it crashed: ", strsignal(WTERMSIG(status)));
     return WEXITSTATUS(status) == 0 ? "" : concat("it ended with code ", WEXITSTATUS(status));
 }
 
+constexpr long longestLog = 6000;
+
+struct Child {
+    pid_t id = -1;
+    int readEnd = -1;
+    /// Where its standard error goes, if not to ours.
+    FILE* log = nullptr;
+    std::size_t number = 0;
+    std::string notes;
+};
+
+std::optional<Child> start(const std::function<int(const NoteTaker&)>& work, std::size_t number, bool keepsLog) {
+    std::array<int, 2> ends{};
+    FILE* log = keepsLog ? std::tmpfile() : nullptr;
+    const pid_t child = pipe2(ends.data(), O_CLOEXEC) == 0 && (log || !keepsLog) ? fork() : -1;
+    if (child < 0) {
+        if (log)
+            std::fclose(log);
+        return std::nullopt;
+    }
+    const auto [readEnd, writeEnd] = ends;
+    close(child == 0 ? readEnd : writeEnd);
+    if (child == 0 && log)
+        dup2(fileno(log), STDERR_FILENO);
+    if (child == 0)
+        beChild(work, writeEnd);
+    return Child{.id = child, .readEnd = readEnd, .log = log, .number = number};
+}
+
+std::string logEnd(FILE* log) {
+    std::string text;
+    std::array<char, BUFSIZ> piece{};
+    std::fseek(log, 0, SEEK_END);
+    std::fseek(log, -std::min(std::ftell(log), longestLog), SEEK_END);
+    for (std::size_t size = 0; (size = std::fread(piece.data(), 1, piece.size(), log)) > 0;)
+        text.append(piece.data(), size);
+    return text;
+}
+
+/// False once the child has closed its end.
+bool readSome(Child& child) {
+    std::array<char, BUFSIZ> piece{};
+    const ssize_t size = read(child.readEnd, piece.data(), piece.size());
+    if (size < 0 && errno == EINTR)
+        return true;
+    if (size > 0)
+        child.notes.append(piece.data(), static_cast<std::size_t>(size));
+    return size > 0;
+}
+
+Outcome finish(Child& child) {
+    close(child.readEnd);
+    int status = 0;
+    waitpid(child.id, &status, 0);
+    Outcome outcome{.failure = failureOf(status), .notes = std::move(child.notes)};
+    if (child.log && !outcome.failure.empty())
+        outcome.log = logEnd(child.log);
+    if (child.log)
+        std::fclose(child.log);
+    return outcome;
+}
+
 } // namespace
 
 Outcome supervise(const std::function<int(const NoteTaker&)>& work) {
-    std::array<int, 2> ends{};
-    const pid_t child = pipe2(ends.data(), O_CLOEXEC) == 0 ? fork() : -1;
-    if (child < 0)
+    auto child = start(work, 0, false);
+    if (!child)
         return {.failure = concat("it could not be started: ", std::strerror(errno))};
-    const auto [readEnd, writeEnd] = ends;
-    close(child == 0 ? readEnd : writeEnd);
-    if (child == 0)
-        beChild(work, writeEnd);
+    while (readSome(*child)) {
+    }
+    return finish(*child);
+}
 
-    std::string notes = readToEnd(readEnd);
-    close(readEnd);
-    int status = 0;
-    waitpid(child, &status, 0);
-    return {.failure = failureOf(status), .notes = std::move(notes)};
+void superviseEach(std::size_t count, std::size_t jobs, const std::function<int(std::size_t, const NoteTaker&)>& work,
+                   const std::function<void(std::size_t, Outcome)>& done) {
+    std::vector<Child> running;
+    std::size_t next = 0;
+    while (next < count || !running.empty()) {
+        while (next < count && running.size() < std::max<std::size_t>(jobs, 1)) {
+            const std::size_t number = next++;
+            if (auto child = start([&](const NoteTaker& note) { return work(number, note); }, number, true))
+                running.push_back(std::move(*child));
+            else
+                done(number, {.failure = concat("it could not be started: ", std::strerror(errno))});
+        }
+        std::vector<pollfd> ends;
+        for (const Child& child : running)
+            ends.push_back({.fd = child.readEnd, .events = POLLIN});
+        if (poll(ends.data(), ends.size(), -1) < 0 && errno != EINTR)
+            return;
+        for (std::size_t index = running.size(); index-- > 0;) {
+            if (ends[index].revents == 0 || readSome(running[index]))
+                continue;
+            Child ended = std::move(running[index]);
+            running.erase(running.begin() + static_cast<std::ptrdiff_t>(index));
+            const std::size_t number = ended.number;
+            done(number, finish(ended));
+        }
+    }
 }
 
 } // namespace pikora::drive

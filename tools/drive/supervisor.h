@@ -13,9 +13,16 @@ struct Outcome {
     /// How the work ended; empty when it returned 0.
     std::string failure;
     std::string notes;
+    /// The end of what it wrote to standard error, when superviseEach() kept that.
+    std::string log;
 };
 
 /// Call it before Qt or any thread has been started. `work` returns its process's exit code.
 Outcome supervise(const std::function<int(const NoteTaker&)>& work);
+
+/// The same for the pieces of work numbered 0 to `count`, up to `jobs` at a time. `done` hears of each as it ends,
+/// with the end of its log when it failed.
+void superviseEach(std::size_t count, std::size_t jobs, const std::function<int(std::size_t, const NoteTaker&)>& work,
+                   const std::function<void(std::size_t, Outcome)>& done);
 
 } // namespace pikora::drive

@@ -6,6 +6,8 @@
 
 #include <fnmatch.h>
 
+#include <array>
+
 namespace pikora::drive {
 namespace {
 
@@ -26,7 +28,15 @@ Fault faultOf(const Arguments& arguments) {
         return {.kind = Fault::Kind::Shuffle, .delay = arguments.time(2)};
     if (is("mutate", 1))
         return {.kind = Fault::Kind::Mutate, .seed = static_cast<std::uint64_t>(arguments.count(2))};
-    fail("a fault is one of: offline, reply STATUS BODY, delay MS, shuffle MS, mutate SEED, none");
+    if (is("field", 2)) {
+        constexpr std::array<std::pair<std::string_view, FieldDamage>, 3> damages = {
+            {{"missing", FieldDamage::Missing}, {"null", FieldDamage::Null}, {"retyped", FieldDamage::Retyped}}};
+        const auto* damage = findIf(damages, [&](const auto& named) { return named.first == arguments.text(3); });
+        if (damage)
+            return {.kind = Fault::Kind::Field, .field = arguments.text(2), .damage = damage->second};
+    }
+    fail("a fault is one of: offline, reply STATUS BODY, delay MS, shuffle MS, mutate SEED, field NAME "
+         "missing|null|retyped, none");
 }
 
 void setFault(Driver& driver, const Arguments& arguments) {

@@ -1,6 +1,7 @@
 #include "drive/rig/mutation.h"
 
 #include "base/json.h"
+#include "base/text.h"
 
 #include <algorithm>
 #include <random>
@@ -70,7 +71,67 @@ private:
     std::size_t odds_ = 1;
 };
 
+void collectPaths(const Json& json, const std::string& path, std::vector<std::string>& paths) {
+    for (const Json& item : json.items())
+        collectPaths(item, path, paths);
+    for (const auto& [name, value] : json.members()) {
+        const std::string inner = path.empty() ? name : concat(path, '.', name);
+        if (std::ranges::find(paths, inner) == paths.end())
+            paths.push_back(inner);
+        collectPaths(value, inner, paths);
+    }
+}
+
+Json retyped(const Json& value) {
+    if (value.text())
+        return 7;
+    if (value.isObject())
+        return Json::array({value});
+    return value.dump();
+}
+
+void damage(Json& json, std::span<const std::string> path, FieldDamage how) {
+    if (path.empty())
+        return;
+    if (json.isArray()) {
+        Json::Array items(json.items().begin(), json.items().end());
+        for (Json& item : items)
+            damage(item, path, how);
+        json = Json::array(std::move(items));
+        return;
+    }
+    const auto members = json.members();
+    if (std::ranges::none_of(members, [&](const auto& each) { return each.first == path.front(); }))
+        return;
+    const Json& member = json[path.front()];
+    if (path.size() > 1) {
+        Json inner = member;
+        damage(inner, path.subspan(1), how);
+        return json.set(path.front(), std::move(inner));
+    }
+    switch (how) {
+    case FieldDamage::Missing: return json.erase(path.front());
+    case FieldDamage::Null: return json.set(path.front(), Json());
+    case FieldDamage::Retyped: return json.set(path.front(), retyped(member));
+    }
+}
+
 } // namespace
+
+std::vector<std::string> fieldPaths(const std::string& body) {
+    std::vector<std::string> paths;
+    if (const auto json = Json::parse(body))
+        collectPaths(*json, "", paths);
+    return paths;
+}
+
+std::string damagedField(const std::string& body, std::string_view path, FieldDamage how) {
+    auto json = Json::parse(body);
+    if (!json)
+        return body;
+    damage(*json, split(path, '.'), how);
+    return json->dump();
+}
 
 std::string mutated(const std::string& body, std::uint64_t seed) {
     const auto json = Json::parse(body);

@@ -56,22 +56,37 @@ void Network::send(Request request, ReplyListener listener) {
 void Network::forwardNext(const platform::Files& files) {
     Waiting next = std::move(waiting_.front());
     waiting_.pop_front();
-    switch (next.fault.kind) {
-    case Fault::Kind::None: return real_->send(std::move(next.request), std::move(next.listener));
+    const Fault& fault = next.fault;
+    switch (fault.kind) {
+    case Fault::Kind::None:
+        if (!keepsReplies_)
+            return real_->send(std::move(next.request), std::move(next.listener));
+        return forwardInMemory(next, files, [this, request = next.request](const Reply& reply) {
+            exchanges_.push_back({request, reply.response});
+        });
     case Fault::Kind::Offline: return answer(std::move(next), {.isError = true}, files);
-    case Fault::Kind::Reply: return answer(next, {.status = next.fault.status, .response = next.fault.body}, files);
+    case Fault::Kind::Reply: return answer(next, {.status = fault.status, .response = fault.body}, files);
     case Fault::Kind::Delay:
     case Fault::Kind::Shuffle: return forwardLate(std::move(next));
     case Fault::Kind::Mutate:
-        // A download is stored only once it has been damaged.
-        Request inMemory = next.request;
-        inMemory.saveTo.reset();
-        const auto damage = [this, next, &files](Reply reply) {
-            reply.response = mutated(reply.response, next.fault.seed);
-            answer(next, std::move(reply), files);
-        };
-        return real_->send(std::move(inMemory), {connection_, damage});
+        return forwardInMemory(next, files,
+                               [seed = fault.seed](Reply& reply) { reply.response = mutated(reply.response, seed); });
+    case Fault::Kind::Field:
+        return forwardInMemory(next, files, [field = fault.field, damage = fault.damage](Reply& reply) {
+            reply.response = damagedField(reply.response, field, damage);
+        });
     }
+}
+
+void Network::forwardInMemory(const Waiting& waiting, const platform::Files& files,
+                              std::function<void(Reply&)> change) {
+    Request inMemory = waiting.request;
+    inMemory.saveTo.reset();
+    const auto handOn = [this, waiting, change = std::move(change), &files](Reply reply) {
+        change(reply);
+        answer(waiting, std::move(reply), files);
+    };
+    real_->send(std::move(inMemory), {connection_, handOn});
 }
 
 void Network::answer(Waiting waiting, Reply reply, const platform::Files& files) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/eventLoop.h"
+#include "drive/rig/mutation.h"
 #include "platform/http.h"
 
 #include <deque>
@@ -12,7 +13,7 @@
 namespace pikora::drive {
 
 struct Fault {
-    enum class Kind { None, Offline, Reply, Delay, Shuffle, Mutate };
+    enum class Kind { None, Offline, Reply, Delay, Shuffle, Mutate, Field };
 
     Kind kind = Kind::None;
     /// What stands in for the server's reply.
@@ -22,6 +23,15 @@ struct Fault {
     Duration delay{};
     /// Chooses the damage that is done to the real reply.
     std::uint64_t seed = 0;
+    /// What is done to one member of the real reply, wherever it lies; see damagedField().
+    std::string field;
+    FieldDamage damage = FieldDamage::Missing;
+};
+
+/// A request, and the body of the real reply to it.
+struct Exchange {
+    Request request;
+    std::string reply;
 };
 
 /// The path of a URL, with its query.
@@ -44,6 +54,10 @@ public:
     const std::vector<Request>& sent() const { return sent_; }
     void forgetSent() { sent_.clear(); }
 
+    /// From now on, also keeps what the server answered to each request that no fault breaks.
+    void keepReplies() { keepsReplies_ = true; }
+    const std::vector<Exchange>& exchanges() const { return exchanges_; }
+
 private:
     struct Waiting {
         Request request;
@@ -53,6 +67,8 @@ private:
 
     void answer(Waiting waiting, Reply reply, const platform::Files& files);
     void forwardLate(Waiting waiting);
+    /// Sends the request with its body in memory, and stores a download only once `change` has had the reply.
+    void forwardInMemory(const Waiting& waiting, const platform::Files& files, std::function<void(Reply&)> change);
 
     platform::Http* real_ = nullptr;
     EventLoop* loop_ = nullptr;
@@ -61,6 +77,8 @@ private:
     std::vector<Request> sent_;
     /// Draws the delays of shuffled replies, so that a run shuffles alike every time.
     std::uint64_t shuffles_ = 0;
+    bool keepsReplies_ = false;
+    std::vector<Exchange> exchanges_;
     Lifetime connection_;
 };
 
