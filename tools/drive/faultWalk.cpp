@@ -153,7 +153,8 @@ int walkFaults(const FaultWalk& walk, const Launcher& launch) {
         const auto request =
             line.starts_with(requestNote) ? Json::parse(line.substr(requestNote.size())) : std::nullopt;
         const std::string name = request ? (*request)["request"].text().value_or("") : "";
-        if (name.empty() || !contains(name, concat(' ', walk.onlyPath)))
+        const auto isWanted = [&](const std::string& path) { return contains(name, concat(' ', path)); };
+        if (name.empty() || !(walk.onlyPaths.empty() || std::ranges::any_of(walk.onlyPaths, isWanted)))
             continue;
         requests.push_back(name);
         std::ranges::move(runsFor(*request), std::back_inserter(runs));

@@ -20,8 +20,8 @@ struct FaultWalk {
     /// The options that replay a run, as in a flow's header.
     std::string options;
     std::size_t jobs = 1;
-    /// Only the requests whose paths start so.
-    std::string onlyPath;
+    /// Only the requests whose paths start so; all when there are none.
+    std::vector<std::string> onlyPaths;
 };
 
 /// Call it before Qt has been started. Prints one line of JSON a run, and a summary; 0 when no run failed.

@@ -29,7 +29,7 @@ struct DriveOptions {
     std::optional<std::int64_t> steps;
     bool eachFault = false;
     std::optional<std::int64_t> jobs;
-    std::string onlyPath;
+    std::vector<std::string> onlyPaths;
 
     std::int64_t startEpochMs() const { return now.value_or(0) * 1000; }
 };
@@ -63,8 +63,8 @@ desktop::Program programFor(DriveOptions& options) {
                 {"--each-fault", "", "play FLOW, then again with each request that it made broken in each way",
                  [&](const std::string&) { return options.eachFault = true; }},
                 {"--jobs", "N", "with --each-fault: how many runs at a time; default: 1", takeNumber(options.jobs, 64)},
-                {"--only", "PATH", "with --each-fault: only the requests whose paths start so",
-                 [&](const std::string& value) { return !(options.onlyPath = value).empty(); }},
+                {"--only", "PATH", "with --each-fault: only the requests whose paths start so; may be given again",
+                 [&](const std::string& value) { return !options.onlyPaths.emplace_back(value).empty(); }},
             },
         .operand = desktop::Option{.valueName = "FLOW", .help = "a file of commands", .take = takePath(options.flow)},
     };
@@ -169,7 +169,7 @@ int walkFaults(const DriveOptions& options, std::span<const std::string> argumen
     const FaultWalk walk{.flow = options.flow,
                          .options = replayOptions(options, arguments),
                          .jobs = static_cast<std::size_t>(options.jobs.value_or(1)),
-                         .onlyPath = options.onlyPath};
+                         .onlyPaths = options.onlyPaths};
     return walkFaults(walk, [&](const std::function<int(Driver&)>& drive) {
         QTemporaryDir ownFolder;
         DriveOptions own = options;
@@ -185,7 +185,7 @@ int run(int argc, char** argv) {
         return exit->print();
     if (options.monkeySeed ? !options.flow.empty() || options.eachFault : options.steps.has_value())
         return complain("--steps goes with --monkey, and a FLOW with neither");
-    if (options.eachFault ? options.flow.empty() : options.jobs || !options.onlyPath.empty())
+    if (options.eachFault ? options.flow.empty() : options.jobs || !options.onlyPaths.empty())
         return complain("--each-fault needs a FLOW, and --jobs and --only go with it");
 
     std::optional<QTemporaryDir> freshFolder;
