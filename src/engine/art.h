@@ -106,9 +106,22 @@ struct TextArt {
     TextStyle style;
 };
 
+struct DrawItem;
+
+/// All that a group shows, drawn once into a picture of its own, which then only moves and fades: a screen during the
+/// effect of a change. Its size is in the picture's pixels.
+struct LayerArt {
+    /// The painter keeps the picture under this name, and redraws only what has changed in its content since.
+    std::uintptr_t id = 0;
+    /// In the picture's pixels, back to front.
+    std::shared_ptr<const std::vector<DrawItem>> content;
+    /// Nothing shows through it.
+    bool opaque = false;
+};
+
 struct Art {
     Size size;
-    std::variant<ShapeArt, LineArt, PictureArt, BitmapArt, TextArt> content;
+    std::variant<ShapeArt, LineArt, PictureArt, BitmapArt, TextArt, LayerArt> content;
 };
 
 } // namespace pikora

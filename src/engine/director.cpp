@@ -1,8 +1,10 @@
 #include "engine/director.h"
 
 #include "base/lists.h"
+#include "engine/node.h"
 #include "engine/stage.h"
 
+#include <array>
 #include <cmath>
 
 namespace pikora {
@@ -56,6 +58,16 @@ void strike(const Scene& scene, const Pose& pose, float presence, Rect screen) {
     scene.view().setAlpha(pose.alpha).setScale(pose.zoom);
     scene.view().at(pose.shift.x * screen.width + center.x * (1 - pose.zoom),
                     pose.shift.y * screen.height + center.y * (1 - pose.zoom));
+}
+
+/// While an effect moves the scene, it is drawn once and its picture moved, rather than drawn anew in every frame.
+/// Whatever changes inside it meanwhile is still drawn, into the picture.
+void drawAsOne(const std::shared_ptr<Scene>& scene, bool asOne) {
+    if (Node* view = scene ? scene->view().node() : nullptr) {
+        view->layer = asOne;
+        view->layerContent.reset();
+        view->moved();
+    }
 }
 
 } // namespace
@@ -205,12 +217,18 @@ void Director::play(const SceneChange& change, const ScenePtr& leaving, const Sc
         if (coming)
             strike(*coming, pose(effect, 1 - way, false, !leaving), way, stage_.visible());
     };
-    finishChange_ = [step, then = std::move(then)] {
+    // The scene beneath an overlay that comes or goes must be drawn again in every frame as well.
+    const std::array asOne{leaving, coming, findScene(current_)};
+    finishChange_ = [step, asOne, then = std::move(then)] {
         step(1);
+        for (const ScenePtr& scene : asOne)
+            drawAsOne(scene, false);
         then();
     };
     if (change.effect == Effect::None || change.time <= 0ms)
         return finishChange();
+    for (const ScenePtr& scene : asOne)
+        drawAsOne(scene, true);
     shield_.setVisible(true);
     const Easing easing = direction(change.effect) == Point() ? Easing::Linear : Easing::OutCubic;
     const auto finish = [this] { request([this] { finishChange(); }); };

@@ -35,8 +35,9 @@ using DisplayList = std::vector<DrawItem>;
 
 struct Node;
 
-/// Lists what `root` shows within `screen`. `toPixels` maps the units in which `root` stands.
-DisplayList flatten(Node& root, const Transform& toPixels, Rect screen);
+/// Lists what `root` shows within `screen`. `toPixels` maps the units in which `root` stands. With `layers`, each
+/// group that is a layer is listed as one picture; else as what it holds.
+DisplayList flatten(Node& root, const Transform& toPixels, Rect screen, bool layers = false);
 
 /// The pixels in which two frames may differ.
 Rect difference(const DisplayList& before, const DisplayList& after);

@@ -61,6 +61,10 @@ struct Node : std::enable_shared_from_this<Node> {
     /// Takes touches although nothing of it is seen.
     bool isTapArea = false;
     std::optional<Rect> clip;
+    /// A group drawn as one picture, which follows its position, scale and alpha without being drawn again.
+    bool layer = false;
+    /// What the layer showed in the last frame.
+    std::shared_ptr<const std::vector<DrawItem>> layerContent;
 
     /// A leaf has art; a group has children.
     std::shared_ptr<Art> art;

@@ -85,7 +85,7 @@ Rect Stage::compose(int pixelWidth) {
     invalid_ = false;
     const float density = static_cast<float>(pixelWidth) / visible_.width;
     const Rect canvas = canvasOf(visible_, density);
-    DisplayList next = flatten(*root_, toCanvas(visible_, density), canvas);
+    DisplayList next = flatten(*root_, toCanvas(visible_, density), canvas, true);
     const bool resized = std::exchange(frameWidth_, pixelWidth) != pixelWidth;
     for (DrawItem& item : next)
         item.zooming = item.zooming && !resized;

@@ -24,6 +24,15 @@ Rect Transform::map(const Rect& rect) const {
     return Rect::around(map(rect.center()), size);
 }
 
+std::optional<Transform> Transform::inverse() const {
+    const float determinant = a * d - b * c;
+    if (determinant == 0)
+        return std::nullopt;
+    const Transform turned{d / determinant, -b / determinant, -c / determinant, a / determinant, 0, 0};
+    const Point origin = turned.map(Point{tx, ty});
+    return Transform{turned.a, turned.b, turned.c, turned.d, -origin.x, -origin.y};
+}
+
 Transform Transform::operator*(const Transform& inner) const {
     const Point origin = map(Point{inner.tx, inner.ty});
     return {a * inner.a + c * inner.b,

@@ -3,6 +3,8 @@
 
 #include "base/geometry.h"
 
+#include <optional>
+
 namespace pikora {
 
 /// Takes (x, y) to (a·x + c·y + tx, b·x + d·y + ty).
@@ -25,6 +27,9 @@ struct Transform {
     Point map(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     /// The upright rectangle around the mapped one.
     Rect map(const Rect& rect) const;
+
+    /// Undoes this one; nothing when it flattens the plane.
+    std::optional<Transform> inverse() const;
 
     /// `inner` first, then this.
     Transform operator*(const Transform& inner) const;

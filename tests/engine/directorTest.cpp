@@ -12,7 +12,10 @@ protected:
         Traced(const Group& root, std::function<void(const char*)> report) : Scene(root), report_(std::move(report)) {}
 
     private:
-        void create() override { report_("+"); }
+        void create() override {
+            view().rect({0, 0, 640, 1140}, Color::white());
+            report_("+");
+        }
         void show(Phase phase) override { report_(phase == Phase::Will ? "<" : "("); }
         void hide(Phase phase) override { report_(phase == Phase::Will ? ">" : ")"); }
         void destroy() override { report_("-"); }
@@ -49,6 +52,25 @@ TEST_F(Scenes, StayBuiltAndRunTheirHandlersAroundTheEffect) {
     EXPECT_EQ(taken(), "b> a< b) a( a> a) a< a( ");
     EXPECT_EQ(director.previousScene(), "b");
     EXPECT_EQ(director.frontView().frameOnStage(), stage.visible());
+}
+
+TEST_F(Scenes, EachIsDrawnAsOnePictureWhileAnEffectMovesItOrCoversIt) {
+    const auto layers = [&] {
+        stage.compose(640);
+        return std::ranges::count_if(
+            stage.frame(), [](const DrawItem& item) { return std::holds_alternative<LayerArt>(item.art->content); });
+    };
+    go("a");
+    go("b", Effect::SlideLeft);
+    loop.advanceBy(defaultTransitionTime / 2);
+    EXPECT_EQ(layers(), 2);
+    loop.advanceBy(defaultTransitionTime);
+    EXPECT_EQ(layers(), 0);
+    overlay("x", {Effect::FromBottom});
+    loop.advanceBy(defaultTransitionTime / 2);
+    EXPECT_EQ(layers(), 2) << "the scene beneath as well";
+    go("a");
+    EXPECT_EQ(layers(), 0) << "a change cuts the effect short";
 }
 
 TEST_F(Scenes, AnOverlayIsReplacedClosedAndDiscarded) {

@@ -1,3 +1,4 @@
+#include "engine/node.h"
 #include "engine/stageFixture.h"
 
 namespace pikora::test {
@@ -86,6 +87,36 @@ TEST_F(Display, AnOpaquePictureThatFillsItsBoxHidesWhatIsBehindIt) {
         scene.remove();
         loop.settle();
     }
+}
+
+TEST_F(Display, ALayerIsListedAsOnePictureOfItsContentUnmovedUntilThatMovesMuch) {
+    const Group layer = view.group();
+    const Shape sheet = layer.rect(stage.visible(), Color::white());
+    const Group card = layer.group();
+    card.rect({100, 100, 200, 100}, Color::black());
+    layer.node()->layer = true;
+    const auto only = [&]() -> const LayerArt& {
+        EXPECT_EQ(stage.frame().size(), 1U);
+        return std::get<LayerArt>(stage.frame().at(0).art->content);
+    };
+
+    stage.compose(640);
+    const auto atRest = only().content;
+    EXPECT_EQ(atRest->size(), 2U);
+    EXPECT_TRUE(only().opaque);
+    layer.at(300, 0).setAlpha(0.5);
+    EXPECT_EQ(stage.compose(640), stage.visible());
+    EXPECT_EQ(*only().content, *atRest) << "it only moved and faded";
+    EXPECT_EQ(stage.frame().at(0).transform, (Transform{1, 0, 0, 1, 300, 0}));
+    EXPECT_EQ(stage.frame().at(0).alpha, 0.5F);
+
+    card.moveBy(0, 20);
+    stage.compose(640);
+    EXPECT_EQ(difference(*atRest, *only().content), (Rect{100, 100, 200, 120}));
+    sheet.setFill(Color::black());
+    stage.compose(640);
+    EXPECT_FALSE(layer.node()->layer) << "all of it changed, so drawing it twice would not pay";
+    EXPECT_EQ(stage.frame().size(), 2U);
 }
 
 TEST_F(Display, ASpritePlaysItsFramesAndStaysOnTheLast) {

@@ -1,6 +1,7 @@
 #include "engine/painter/painter.h"
 
 #include "engine/displayList.h"
+#include "engine/painter/layers.h"
 #include "engine/painter/pictures.h"
 #include "engine/painter/qt.h"
 #include "engine/painter/rasters.h"
@@ -18,8 +19,9 @@ namespace {
 /// Draws one item.
 class ItemPainter {
 public:
-    ItemPainter(QPainter& painter, Rasters& rasters, const DrawItem& item)
-        : painter_(painter), rasters_(rasters), item_(item), size_(item.art->size), scale_(item.transform.scale()) {}
+    ItemPainter(QPainter& painter, Rasters& rasters, Layers& layers, const DrawItem& item)
+        : painter_(painter), rasters_(rasters), layers_(layers), item_(item), size_(item.art->size),
+          scale_(item.transform.scale()) {}
 
     void operator()(const ShapeArt& shape) const {
         // An upright shape is drawn in pixels, on its snapped frame.
@@ -84,6 +86,10 @@ public:
         painter_.drawImage(target, image);
     }
 
+    void operator()(const LayerArt& layer) const {
+        draw({layers_.picture(layer, size_), {}}, scale_ == Point{1, 1}, {1, 1});
+    }
+
 private:
     void useOwnUnits() const {
         const Transform& to = item_.transform;
@@ -135,12 +141,13 @@ private:
 
     QPainter& painter_;
     Rasters& rasters_;
+    Layers& layers_;
     const DrawItem& item_;
     Size size_;
     Point scale_;
 };
 
-void drawItems(QPainter& painter, Rasters& rasters, const DisplayList& list, Rect area) {
+void drawItems(QPainter& painter, Rasters& rasters, Layers& layers, const DisplayList& list, Rect area) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const DrawItem& item : list) {
         const Rect clip = item.reach.intersected(area);
@@ -149,7 +156,7 @@ void drawItems(QPainter& painter, Rasters& rasters, const DisplayList& list, Rec
         painter.resetTransform();
         painter.setClipRect(toQt(clip).toRect());
         painter.setOpacity(item.alpha);
-        std::visit(ItemPainter(painter, rasters, item), item.art->content);
+        std::visit(ItemPainter(painter, rasters, layers, item), item.art->content);
     }
 }
 
@@ -157,7 +164,10 @@ void drawItems(QPainter& painter, Rasters& rasters, const DisplayList& list, Rec
 
 Painter::Painter(const platform::Files& files)
     : pictures_(std::make_unique<Pictures>(files)), typesetter_(std::make_unique<Typesetter>(files)),
-      rasters_(std::make_unique<Rasters>(*pictures_, *typesetter_)) {}
+      rasters_(std::make_unique<Rasters>(*pictures_, *typesetter_)),
+      layers_(std::make_unique<Layers>([this](QPainter& painter, const DisplayList& list, Rect area) {
+          drawItems(painter, *rasters_, *layers_, list, area);
+      })) {}
 
 Painter::~Painter() = default;
 
@@ -174,7 +184,7 @@ std::string Painter::encode(const DisplayList& list, Size pixels, const Encoding
     QImage canvas(qRound(pixels.width), qRound(pixels.height), QImage::Format_ARGB32_Premultiplied);
     canvas.fill(jpeg ? Qt::white : Qt::transparent);
     QPainter painter(&canvas);
-    drawItems(painter, *rasters_, list, {0, 0, pixels.width, pixels.height});
+    drawItems(painter, *rasters_, *layers_, list, {0, 0, pixels.width, pixels.height});
     painter.end();
 
     // For PNG, Qt reads the quality as the effort to compress; a light one keeps a share card from stalling a frame.
@@ -186,8 +196,9 @@ std::string Painter::encode(const DisplayList& list, Size pixels, const Encoding
 
 void Painter::paint(const DisplayList& list, QImage& canvas, Rect area) {
     rasters_->sizeFor(canvas.size());
+    layers_->keepOnly(list);
     QPainter painter(&canvas);
-    drawItems(painter, *rasters_, list, area);
+    drawItems(painter, *rasters_, *layers_, list, area);
 }
 
 QFont Painter::font(const std::string& designName, int pixelSize) const {

@@ -10,6 +10,7 @@ class QImage;
 
 namespace pikora {
 
+class Layers;
 class Pictures;
 class Rasters;
 class Typesetter;
@@ -36,6 +37,7 @@ private:
     std::unique_ptr<Pictures> pictures_;
     std::unique_ptr<Typesetter> typesetter_;
     std::unique_ptr<Rasters> rasters_;
+    std::unique_ptr<Layers> layers_;
 };
 
 } // namespace pikora

@@ -1,6 +1,7 @@
 #include "engine/painter/painter.h"
 
 #include "desktop/qtTest.h"
+#include "engine/node.h"
 #include "engine/stage.h"
 #include "support/fakeStage.h"
 
@@ -8,6 +9,20 @@
 
 namespace pikora::test {
 namespace {
+
+/// The most that a channel of one pixel differs by.
+int largestDifference(const QImage& one, const QImage& other) {
+    int largest = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb a = one.pixel(x, y);
+            const QRgb b = other.pixel(x, y);
+            largest = std::max(
+                {largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        }
+    }
+    return largest;
+}
 
 class Painting : public QtTest {
 protected:
@@ -94,6 +109,33 @@ TEST_F(Painting, RedrawingWhatChangedGivesTheSameAsRedrawingAll) {
     QImage whole(canvas.size(), canvas.format());
     painter.paint(stage.frame(), whole, {0, 0, 833, 1484});
     EXPECT_TRUE(canvas == whole);
+}
+
+TEST_F(Painting, ALayerThatSlidesLooksAsItsPartsWouldAndShowsWhatChangesInIt) {
+    view.rect(stage.visible(), Color::hex(0x001933));
+    const Group screen = view.group();
+    screen.roundedRect({40, 200, 300, 200}, 20, Color::white()).setShadow({.blur = 16, .offsetY = 8});
+    const Text clock = screen.text("4:59", {.font = "Oswald", .size = 70, .color = Color::black()}).at(190, 300);
+    screen.image("images/home.png").at(500, 900);
+    screen.node()->layer = true;
+    screen.animate({.time = 160ms, .x = 200});
+
+    QImage canvas(1280, 2280, QImage::Format_RGB32);
+    const auto paint = [&] { painter.paint(stage.frame(), canvas, stage.compose(canvas.width())); };
+    for (int frame = 0; frame < 12; ++frame, loop.advanceBy(16ms)) {
+        if (frame == 6)
+            clock.setText("4:58");
+        paint();
+    }
+    ASSERT_TRUE(std::holds_alternative<LayerArt>(stage.frame().back().art->content));
+    const QImage asOne = canvas;
+    screen.node()->layer = false;
+    screen.node()->moved();
+    paint();
+    EXPECT_LE(largestDifference(asOne, canvas), 2) << "blending in another order rounds alike, give or take";
+    QImage whole(canvas.size(), canvas.format());
+    painter.paint(stage.frame(), whole, {0, 0, 1280, 2280});
+    EXPECT_TRUE(canvas == whole) << "once it is no layer, it is drawn part by part";
 }
 
 } // namespace
