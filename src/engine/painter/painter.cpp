@@ -110,10 +110,33 @@ private:
     void draw(const Raster& raster, bool atScale, Point density) const {
         painter_.setRenderHint(QPainter::Antialiasing, false);
         if (atScale && item_.transform.upright() && item_.transform.a > 0 && item_.transform.d > 0)
-            return painter_.drawImage(toQt(item_.frame).toRect().topLeft() + raster.offset, raster.pixels);
+            return copy(raster, toQt(item_.frame).toRect().topLeft() + raster.offset);
         useOwnUnits();
         painter_.scale(1 / density.x, 1 / density.y);
         painter_.drawImage(raster.offset, raster.pixels);
+    }
+
+    /// Copies the opaque middle of the raster, and blends only the rest, which is several times slower.
+    void copy(const Raster& raster, QPoint at) const {
+        const QImage& pixels = raster.pixels;
+        const QRect middle = raster.opaqueMiddle;
+        if (middle.isEmpty())
+            return painter_.drawImage(at, pixels);
+        // The same pixels, read as having no alpha channel.
+        const QImage solid(pixels.constScanLine(middle.top()) + middle.left() * sizeof(QRgb), middle.width(),
+                           middle.height(), pixels.bytesPerLine(), QImage::Format_RGB32);
+        painter_.drawImage(at + middle.topLeft(), solid);
+        const int width = pixels.width();
+        const QRect around[] = {
+            {0, 0, width, middle.top()},
+            {0, middle.bottom() + 1, width, pixels.height() - middle.bottom() - 1},
+            {0, middle.top(), middle.left(), middle.height()},
+            {middle.right() + 1, middle.top(), width - middle.right() - 1, middle.height()},
+        };
+        for (const QRect& part : around) {
+            if (!part.isEmpty())
+                painter_.drawImage(at + part.topLeft(), pixels, part);
+        }
     }
 
     void drawShadow(const Shadow& shadow, QRect box, double radius, double unit) const {

@@ -22,6 +22,34 @@ QImage blank(QSize size) {
     return image;
 }
 
+bool opaqueRow(const QImage& image, int y, int left, int right) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    return std::all_of(row + left, row + right + 1, [](QRgb pixel) { return qAlpha(pixel) == 255; });
+}
+
+/// The run of opaque pixels through the middle of the middle row, as high as it stays opaque; empty when that is not
+/// the most of the picture, for which copying some and blending the rest would not pay.
+QRect opaqueMiddle(const QImage& image) {
+    const QPoint middle = image.rect().center();
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(middle.y()));
+    if (qAlpha(row[middle.x()]) < 255)
+        return {};
+    int left = middle.x();
+    int right = middle.x();
+    for (; left > 0 && qAlpha(row[left - 1]) == 255; --left) {
+    }
+    for (; right + 1 < image.width() && qAlpha(row[right + 1]) == 255; ++right) {
+    }
+    int top = middle.y();
+    int bottom = middle.y();
+    for (; top > 0 && opaqueRow(image, top - 1, left, right); --top) {
+    }
+    for (; bottom + 1 < image.height() && opaqueRow(image, bottom + 1, left, right); ++bottom) {
+    }
+    const QRect found = QRect(QPoint(left, top), QPoint(right, bottom));
+    return 2 * qint64{found.width()} * found.height() >= qint64{image.width()} * image.height() ? found : QRect();
+}
+
 /// Cuts off the transparent margins, and marks what is left as opaque if it is, since that is quicker to draw.
 Raster trimmed(QImage image, QPoint offset) {
     const auto shows = [](QRgb pixel) { return qAlpha(pixel) > 0; };
@@ -40,7 +68,10 @@ Raster trimmed(QImage image, QPoint offset) {
         return {};
     if (opaque)
         image.reinterpretAsFormat(QImage::Format_RGB32);
-    return {used == image.rect() ? image : image.copy(used), offset + used.topLeft()};
+    Raster raster{used == image.rect() ? image : image.copy(used), offset + used.topLeft()};
+    if (!opaque)
+        raster.opaqueMiddle = opaqueMiddle(raster.pixels);
+    return raster;
 }
 
 } // namespace

@@ -17,6 +17,9 @@ struct Raster {
     QImage pixels;
     /// Where the pixels stand from the corner of the art's box: transparent margins are not kept.
     QPoint offset;
+    /// A large part of the pixels in which all are opaque, such as the inside of a card with round corners; empty
+    /// if there is none.
+    QRect opaqueMiddle;
 };
 
 class Rasters {

@@ -111,6 +111,25 @@ TEST_F(Painting, RedrawingWhatChangedGivesTheSameAsRedrawingAll) {
     EXPECT_TRUE(canvas == whole);
 }
 
+TEST_F(Painting, APictureWithRoundCornersIsWholeBetweenThem) {
+    view.rect(stage.visible(), Color::hex(0x0000FF));
+    view.image("images/whiteRectangle@3x.png").setFrame({101, 203, 300, 150}, Fit::Stretch).setRadius(20);
+    QImage canvas(1280, 2280, QImage::Format_RGB32);
+    painter.paint(stage.frame(), canvas, stage.compose(canvas.width()));
+    EXPECT_EQ(canvas.pixel(204, 408), 0xFF0000FF) << "the corner is cut";
+    const auto white = [&](QRect area) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (canvas.pixel(x, y) != 0xFFFFFFFF)
+                    return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(white({202 + 40, 406, 600 - 80, 300}));
+    EXPECT_TRUE(white({202, 406 + 40, 600, 300 - 80}));
+}
+
 TEST_F(Painting, ALayerThatSlidesLooksAsItsPartsWouldAndShowsWhatChangesInIt) {
     view.rect(stage.visible(), Color::hex(0x001933));
     const Group screen = view.group();
