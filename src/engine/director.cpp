@@ -248,6 +248,7 @@ void Director::discard(ScenePtr scene) {
     scene->destroy();
     scene->root_.remove();
     stage_.loop().releaseAfterTurn(std::move(scene));
+    stage_.forgetRemoved();
 }
 
 void Director::call(const ScenePtr& scene, void (Scene::*handler)(Phase), Phase phase) {

@@ -32,6 +32,8 @@ public:
     virtual std::optional<PictureInfo> describe(const File& picture) = 0;
     /// The list, drawn on a canvas of that many pixels, as the content of a picture file; empty on failure.
     virtual std::string encode(const DisplayList& list, Size pixels, const Encoding& encoding) = 0;
+    /// Some of what was shown is gone for good: what was kept only for drawing it can go.
+    virtual void forgetUnused() = 0;
 };
 
 } // namespace pikora

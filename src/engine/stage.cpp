@@ -91,10 +91,20 @@ Rect Stage::compose(int pixelWidth) {
         item.zooming = item.zooming && !resized;
     const Rect changedPixels = resized ? canvas : difference(frame_, next);
     frame_ = std::move(next);
+    if (std::exchange(forgetting_, false))
+        renderer_.forgetUnused();
     // What was drawn roughly gets another frame, to be drawn sharp if it has come to rest.
     if (std::ranges::any_of(frame_, &DrawItem::zooming))
         loop_.after(Animator::frameTime, {root_->owner(), [this] { invalidate(); }});
     return changedPixels;
+}
+
+void Stage::forgetRemoved() {
+    // What is removed lives until the end of the turn.
+    loop_.post({root_->owner(), [this] {
+                    forgetting_ = true;
+                    invalidate();
+                }});
 }
 
 void Stage::invalidate() {

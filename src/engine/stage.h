@@ -65,6 +65,8 @@ public:
     void invalidate();
     /// Ends the present editing; `onLost` will hear when this one ends.
     void takeFocus(Callback<> onLost);
+    /// Some of the tree has been removed for good; the renderer hears of it with the first frame after the turn.
+    void forgetRemoved();
     /// Sent before each frame, for native views to follow their display objects.
     Signal<> composing;
 
@@ -86,6 +88,7 @@ private:
     Group system_;
     DisplayList frame_;
     int frameWidth_ = 0;
+    bool forgetting_ = false;
 };
 
 } // namespace pikora

@@ -73,6 +73,18 @@ TEST_F(Scenes, EachIsDrawnAsOnePictureWhileAnEffectMovesItOrCoversIt) {
     EXPECT_EQ(layers(), 0) << "a change cuts the effect short";
 }
 
+TEST_F(Scenes, WhatWasKeptToDrawADiscardedOneIsLetGoWithTheFrameAfterIt) {
+    go("a");
+    go("b");
+    director.removeScene("a");
+    stage.compose(640);
+    EXPECT_EQ(renderer.forgotten, 0) << "it lives until the end of the turn";
+    loop.settle();
+    stage.compose(640);
+    stage.compose(640);
+    EXPECT_EQ(renderer.forgotten, 1);
+}
+
 TEST_F(Scenes, AnOverlayIsReplacedClosedAndDiscarded) {
     go("a");
     overlay("x");

@@ -23,6 +23,9 @@ public:
         return PictureInfo{.size = {100, 100}, .opaque = picture.name.ends_with(".jpg")};
     }
     std::string encode(const DisplayList&, Size, const Encoding&) override { return "picture"; }
+    void forgetUnused() override { ++forgotten; }
+
+    int forgotten = 0;
 
 private:
     const platform::Files& files_;

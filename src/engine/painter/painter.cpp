@@ -66,13 +66,13 @@ public:
             density == scale_ && item_.transform.upright()
                 ? toQt(item_.frame).toRect().size()
                 : QSizeF(size_.width * density.x, size_.height * density.y).toSize().expandedTo({1, 1});
-        draw(rasters_.picture(picture, size_, pixels), density == scale_,
+        draw(rasters_.picture(picture, size_, pixels, item_.art), density == scale_,
              {static_cast<float>(pixels.width()) / size_.width, static_cast<float>(pixels.height()) / size_.height});
     }
 
     void operator()(const TextArt& text) const {
         const float density = std::max(rasterDensity().x, rasterDensity().y);
-        draw(rasters_.text(text, size_, density), Point{density, density} == scale_, {density, density});
+        draw(rasters_.text(text, size_, density, item_.art), Point{density, density} == scale_, {density, density});
     }
 
     void operator()(const BitmapArt& art) const {
@@ -141,7 +141,7 @@ private:
 
     void drawShadow(const Shadow& shadow, QRect box, double radius, double unit) const {
         const int blur = std::max(qRound(shadow.blur * unit), 1);
-        const QImage pattern = rasters_.shadow(qRound(radius), blur, shadow.color).pixels;
+        const QImage pattern = rasters_.shadow(qRound(radius), blur, shadow.color, item_.art).pixels;
         const QRect area = box.adjusted(-blur, -blur, blur, blur).translated(0, qRound(shadow.offsetY * unit));
         // Each axis has a near end, a stretched middle and a far end: {start in the pattern, length there, start,
         // length}.
@@ -220,8 +220,15 @@ std::string Painter::encode(const DisplayList& list, Size pixels, const Encoding
 void Painter::paint(const DisplayList& list, QImage& canvas, Rect area) {
     rasters_->sizeFor(canvas.size());
     layers_->keepOnly(list);
+    // What the list holds is all that is shown, and so the last that keeps the arts of a screen that is gone.
+    if (std::exchange(forgetting_, false))
+        rasters_->forgetUnused();
     QPainter painter(&canvas);
     drawItems(painter, *rasters_, *layers_, list, area);
+}
+
+void Painter::forgetUnused() {
+    forgetting_ = true;
 }
 
 QFont Painter::font(const std::string& designName, int pixelSize) const {

@@ -23,6 +23,8 @@ public:
     Size measure(const std::string& text, const TextStyle& style) override;
     std::optional<PictureInfo> describe(const File& picture) override;
     std::string encode(const DisplayList& list, Size pixels, const Encoding& encoding) override;
+    /// Waits for the next paint(), before which the last frame still holds what is gone.
+    void forgetUnused() override;
 
     /// Redraws `area` of the canvas, which is best of Format_RGB32 and has a device pixel ratio of 1. Nothing is
     /// cleared first: the stage's background covers it all.
@@ -38,6 +40,7 @@ private:
     std::unique_ptr<Typesetter> typesetter_;
     std::unique_ptr<Rasters> rasters_;
     std::unique_ptr<Layers> layers_;
+    bool forgetting_ = false;
 };
 
 } // namespace pikora

@@ -79,13 +79,13 @@ Raster trimmed(QImage image, QPoint offset) {
 Rasters::Rasters(Pictures& pictures, Typesetter& typesetter)
     : pictures_(pictures), typesetter_(typesetter), cache_(leastCacheBytes) {}
 
-Raster Rasters::picture(const PictureArt& art, Size box, QSize pixels) {
+Raster Rasters::picture(const PictureArt& art, Size box, QSize pixels, const std::shared_ptr<const Art>& user) {
     return cached(cacheKey('p', art.file.name, art.file.folder, art.revision, art.source, art.placement, art.fit,
                            art.tint, art.mask, art.radius, art.blur, pixels),
-                  [&] { return trimmed(pictures_.render(art, box, pixels), {}); });
+                  user, [&] { return trimmed(pictures_.render(art, box, pixels), {}); });
 }
 
-Raster Rasters::text(const TextArt& art, Size box, float density) {
+Raster Rasters::text(const TextArt& art, Size box, float density, const std::shared_ptr<const Art>& user) {
     const TextStyle& style = art.style;
     const auto make = [&] {
         const int margin = static_cast<int>(style.size * textOverhang * density);
@@ -104,11 +104,11 @@ Raster Rasters::text(const TextArt& art, Size box, float density) {
     };
     return cached(cacheKey('t', art.text, style.font, style.size, style.color, style.align, style.width, style.maxWidth,
                            style.maxLines, style.lineSpacing, style.letterSpacing, density),
-                  make);
+                  user, make);
 }
 
-Raster Rasters::shadow(int radius, int blur, Color color) {
-    return cached(cacheKey('s', radius, blur, color), [&] {
+Raster Rasters::shadow(int radius, int blur, Color color, const std::shared_ptr<const Art>& user) {
+    return cached(cacheKey('s', radius, blur, color), user, [&] {
         const int middle = radius + 2 * blur;
         QImage image = blank({2 * middle + 1, 2 * middle + 1});
         for (int y = 0; y < image.height(); ++y) {
@@ -127,11 +127,23 @@ void Rasters::sizeFor(QSize canvas) {
     cache_.setMaxCost(std::max(leastCacheBytes, cachedScreenfuls * canvas.width() * canvas.height() * 4));
 }
 
-Raster Rasters::cached(const QByteArray& key, const std::function<Raster()>& make) {
-    if (const Raster* found = cache_.object(key))
-        return *found;
+void Rasters::forgetUnused() {
+    // Looking at each makes it the latest used, so the order in which the rest would go is lost; which matters little,
+    // as all that is left is in use.
+    for (const QByteArray& key : cache_.keys()) {
+        if (cache_.object(key)->user.expired())
+            cache_.remove(key);
+    }
+}
+
+Raster Rasters::cached(const QByteArray& key, const std::shared_ptr<const Art>& user,
+                       const std::function<Raster()>& make) {
+    if (Kept* found = cache_.object(key)) {
+        found->user = user;
+        return found->raster;
+    }
     Raster made = make();
-    cache_.insert(key, new Raster(made), made.pixels.sizeInBytes() + key.size());
+    cache_.insert(key, new Kept{made, user}, made.pixels.sizeInBytes() + key.size());
     return made;
 }
 

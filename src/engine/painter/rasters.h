@@ -22,26 +22,35 @@ struct Raster {
     QRect opaqueMiddle;
 };
 
+/// Each is kept for the art that it is drawn for, `user`, and for others that look the same.
 class Rasters {
 public:
     Rasters(Pictures& pictures, Typesetter& typesetter);
 
     /// `box` is the art's size in units, and `pixels` the size that it is to have.
-    Raster picture(const PictureArt& art, Size box, QSize pixels);
+    Raster picture(const PictureArt& art, Size box, QSize pixels, const std::shared_ptr<const Art>& user);
     /// `density` is pixels a unit.
-    Raster text(const TextArt& art, Size box, float density);
+    Raster text(const TextArt& art, Size box, float density, const std::shared_ptr<const Art>& user);
     /// The shadow of a square with round corners, whose middle row and column can be stretched to any size.
-    Raster shadow(int radius, int blur, Color color);
+    Raster shadow(int radius, int blur, Color color, const std::shared_ptr<const Art>& user);
 
     /// Lets the cache hold a few screenfuls of a canvas of this size.
     void sizeFor(QSize canvas);
+    /// Lets go of each raster whose art, the last that it was drawn for, is gone, as the arts of a screen that was
+    /// left for good are; rather than keeping them until newer ones crowd them out.
+    void forgetUnused();
 
 private:
-    Raster cached(const QByteArray& key, const std::function<Raster()>& make);
+    struct Kept {
+        Raster raster;
+        std::weak_ptr<const Art> user;
+    };
+
+    Raster cached(const QByteArray& key, const std::shared_ptr<const Art>& user, const std::function<Raster()>& make);
 
     Pictures& pictures_;
     Typesetter& typesetter_;
-    QCache<QByteArray, Raster> cache_;
+    QCache<QByteArray, Kept> cache_;
 };
 
 } // namespace pikora

@@ -1,5 +1,9 @@
 #include "engine/painter/painter.h"
 
+#include "engine/painter/pictures.h"
+#include "engine/painter/rasters.h"
+#include "engine/painter/typesetter.h"
+
 #include "desktop/qtTest.h"
 #include "engine/node.h"
 #include "engine/stage.h"
@@ -109,6 +113,23 @@ TEST_F(Painting, RedrawingWhatChangedGivesTheSameAsRedrawingAll) {
     QImage whole(canvas.size(), canvas.format());
     painter.paint(stage.frame(), whole, {0, 0, 833, 1484});
     EXPECT_TRUE(canvas == whole);
+}
+
+TEST_F(Painting, ARasterIsLetGoWhenTheArtsThatItWasDrawnForAreGone) {
+    Pictures pictures(files);
+    Typesetter typesetter(files);
+    Rasters rasters(pictures, typesetter);
+    const auto art = [](std::string text) { return std::make_shared<const Art>(Art{{100, 40}, TextArt{text, {}}}); };
+    const auto pixels = [&](const std::shared_ptr<const Art>& drawn) {
+        return rasters.text(std::get<TextArt>(drawn->content), drawn->size, 2, drawn).pixels.cacheKey();
+    };
+    const qint64 sharedPixels = pixels(art("shared"));
+    const auto shared = art("shared");
+    EXPECT_EQ(pixels(shared), sharedPixels) << "an art that looks the same takes it over";
+    const qint64 gonePixels = pixels(art("gone"));
+    rasters.forgetUnused();
+    EXPECT_EQ(pixels(shared), sharedPixels);
+    EXPECT_NE(pixels(art("gone")), gonePixels);
 }
 
 TEST_F(Painting, APictureWithRoundCornersIsWholeBetweenThem) {
