@@ -7,7 +7,6 @@
 #include <set>
 
 namespace pikora {
-
 namespace {
 
 bool opaqueIn(const QImage& image, const QRect& area) {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 
 class QPainter;
 
@@ -15,8 +16,8 @@ namespace pikora {
 
 class Layers {
 public:
-    /// Draws the items of a list that reach into an area of the painter's device.
-    using Draw = std::function<void(QPainter&, const DisplayList&, Rect)>;
+    /// Draws the items that reach into an area of the painter's device.
+    using Draw = std::function<void(QPainter&, std::span<const DrawItem>, Rect)>;
 
     explicit Layers(Draw draw) : draw_(std::move(draw)) {}
 

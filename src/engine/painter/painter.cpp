@@ -1,6 +1,7 @@
 #include "engine/painter/painter.h"
 
 #include "engine/displayList.h"
+#include "engine/painter/backdrop.h"
 #include "engine/painter/layers.h"
 #include "engine/painter/pictures.h"
 #include "engine/painter/qt.h"
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <cmath>
+#include <span>
 
 namespace pikora {
 namespace {
@@ -127,11 +129,11 @@ private:
                            middle.height(), pixels.bytesPerLine(), QImage::Format_RGB32);
         painter_.drawImage(at + middle.topLeft(), solid);
         const int width = pixels.width();
-        const QRect around[] = {
-            {0, 0, width, middle.top()},
-            {0, middle.bottom() + 1, width, pixels.height() - middle.bottom() - 1},
-            {0, middle.top(), middle.left(), middle.height()},
-            {middle.right() + 1, middle.top(), width - middle.right() - 1, middle.height()},
+        const std::array around{
+            QRect(0, 0, width, middle.top()),
+            QRect(0, middle.bottom() + 1, width, pixels.height() - middle.bottom() - 1),
+            QRect(0, middle.top(), middle.left(), middle.height()),
+            QRect(middle.right() + 1, middle.top(), width - middle.right() - 1, middle.height()),
         };
         for (const QRect& part : around) {
             if (!part.isEmpty())
@@ -155,7 +157,7 @@ private:
             for (const auto& y : cuts(area.y(), area.height())) {
                 // The middle lies under the shape.
                 if (const QRect piece(x[2], y[2], x[3], y[3]);
-                    !piece.isEmpty() && !(x[1] == 1 && y[1] == 1 && box.contains(piece)))
+                    !piece.isEmpty() && (x[1] != 1 || y[1] != 1 || !box.contains(piece)))
                     painter_.drawImage(piece, pattern, QRect(x[0], y[0], x[1], y[1]));
             }
         }
@@ -170,7 +172,7 @@ private:
     Point scale_;
 };
 
-void drawItems(QPainter& painter, Rasters& rasters, Layers& layers, const DisplayList& list, Rect area) {
+void drawItems(QPainter& painter, Rasters& rasters, Layers& layers, std::span<const DrawItem> list, Rect area) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const DrawItem& item : list) {
         const Rect clip = item.reach.intersected(area);
@@ -188,7 +190,10 @@ void drawItems(QPainter& painter, Rasters& rasters, Layers& layers, const Displa
 Painter::Painter(const platform::Files& files)
     : pictures_(std::make_unique<Pictures>(files)), typesetter_(std::make_unique<Typesetter>(files)),
       rasters_(std::make_unique<Rasters>(*pictures_, *typesetter_)),
-      layers_(std::make_unique<Layers>([this](QPainter& painter, const DisplayList& list, Rect area) {
+      layers_(std::make_unique<Layers>([this](QPainter& painter, std::span<const DrawItem> list, Rect area) {
+          drawItems(painter, *rasters_, *layers_, list, area);
+      })),
+      backdrop_(std::make_unique<Backdrop>([this](QPainter& painter, std::span<const DrawItem> list, Rect area) {
           drawItems(painter, *rasters_, *layers_, list, area);
       })) {}
 
@@ -220,11 +225,10 @@ std::string Painter::encode(const DisplayList& list, Size pixels, const Encoding
 void Painter::paint(const DisplayList& list, QImage& canvas, Rect area) {
     rasters_->sizeFor(canvas.size());
     layers_->keepOnly(list);
-    // What the list holds is all that is shown, and so the last that keeps the arts of a screen that is gone.
+    backdrop_->paint(list, canvas, area);
+    // Only now does nothing here keep the arts of an earlier frame.
     if (std::exchange(forgetting_, false))
         rasters_->forgetUnused();
-    QPainter painter(&canvas);
-    drawItems(painter, *rasters_, *layers_, list, area);
 }
 
 void Painter::forgetUnused() {

@@ -10,6 +10,7 @@ class QImage;
 
 namespace pikora {
 
+class Backdrop;
 class Layers;
 class Pictures;
 class Rasters;
@@ -40,6 +41,7 @@ private:
     std::unique_ptr<Typesetter> typesetter_;
     std::unique_ptr<Rasters> rasters_;
     std::unique_ptr<Layers> layers_;
+    std::unique_ptr<Backdrop> backdrop_;
     bool forgetting_ = false;
 };
 

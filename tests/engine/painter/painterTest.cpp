@@ -99,8 +99,9 @@ TEST_F(Painting, AFileIsReadAnewWhenItChangesAndIgnoredWhenItIsNoPicture) {
 
 TEST_F(Painting, RedrawingWhatChangedGivesTheSameAsRedrawingAll) {
     view.rect(stage.visible(), Color::hex(0x001933));
+    view.rect(stage.visible().inset(40), Color::white().withAlpha(0.9F));
     const Group moving = view.group().at(200, 300);
-    moving.roundedRect({-90, -60, 180, 120}, 20, Color::white()).setShadow({.blur = 16, .offsetY = 8});
+    moving.roundedRect({-190, -260, 380, 520}, 20, Color::white()).setShadow({.blur = 16, .offsetY = 8});
     moving.text("Ågy", {.font = "Oswald", .size = 70, .color = Color::black()});
     moving.image("images/home.png").setRotation(30).at(90, 0);
     moving.animate({.time = 100ms, .x = 333.3F, .alpha = 0.5, .scale = 1.3F});
