@@ -217,7 +217,7 @@ Object Group::line(std::vector<Point> points, float width, Color color) const {
 }
 
 Image Group::image(const File& file) const {
-    const auto image = addLeaf<Image>(*this, {{}, PictureArt()});
+    auto image = addLeaf<Image>(*this, {{}, PictureArt()});
     image.setFile(file);
     return image;
 }
@@ -236,7 +236,7 @@ Text Group::text(std::string text, TextStyle style) const {
 }
 
 Shape Group::tapArea(Rect frame) const {
-    const Shape area = rect(frame, Color::clear());
+    Shape area = rect(frame, Color::clear());
     if (area)
         area.node()->isTapArea = true;
     return area;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <optional>
+#include <ranges>
 #include <span>
 
 namespace pikora {
@@ -93,9 +94,9 @@ Rect without(const Rect& open, const Rect& cover) {
 /// Screens are made of bands and sheets, so following one open rectangle from the front finds nearly all that is
 /// hidden. Answers what is left open.
 Rect dropCovered(DisplayList& list, Rect open) {
-    for (auto item = list.rbegin(); item != list.rend(); ++item) {
-        item->reach = item->reach.intersected(open);
-        if (const Rect cover = opaquePart(*item); !cover.empty())
+    for (DrawItem& item : std::views::reverse(list)) {
+        item.reach = item.reach.intersected(open);
+        if (const Rect cover = opaquePart(item); !cover.empty())
             open = without(open, cover);
     }
     std::erase_if(list, [](const DrawItem& item) { return item.reach.empty(); });

@@ -21,6 +21,9 @@ platform::FrameListener painterOf(const Object& surface) {
             }};
 }
 
+// The analyzer loses track of the function that a Callback holds once it is handed on, and takes it for a leak; the
+// Callback owns it and ends with it.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 struct Video final : Behaviour {
     Video(const Object& surface, platform::Media& media, const std::string& url, VideoView::Listeners listeners)
         : player(media.openVideo(url, {.onFrame = painterOf(surface),
@@ -51,6 +54,7 @@ struct Web final : Behaviour {
     Object surface;
     std::unique_ptr<platform::WebPage> page;
 };
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 } // namespace
 

@@ -45,14 +45,15 @@ public:
         const bool starting = !std::exchange(started_, true);
         const auto properties = animatedProperties(node_);
         for (std::size_t i = 0; i < properties.size(); ++i) {
-            if (!targets_[i])
+            const std::optional<float> target = targets_[i];
+            if (!target)
                 continue;
             if (starting) {
                 starts_[i] = *properties[i];
                 counts_[i] = ++node_.transitionCounts[i];
             }
             if (counts_[i] == node_.transitionCounts[i])
-                *properties[i] = std::lerp(starts_[i], sane(*targets_[i]), way);
+                *properties[i] = std::lerp(starts_[i], sane(*target), way);
         }
         node_.alpha = std::clamp(node_.alpha, 0.F, 1.F);
         node_.moved();

@@ -88,7 +88,10 @@ private:
     };
 
     static void age(Ball& ball, Duration time) {
-        if (!ball.solidFor || (*ball.solidFor -= time) > 0ms)
+        if (!ball.solidFor)
+            return;
+        *ball.solidFor -= time;
+        if (*ball.solidFor > 0ms)
             return;
         ball.solidFor.reset();
         b2Filter filter = ball.body->GetFixtureList()->GetFilterData();

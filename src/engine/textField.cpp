@@ -53,7 +53,10 @@ public:
 
     void removed() override { returnEditor(); }
 
-    std::optional<std::string> fieldText() const override {
+    std::optional<std::string> fieldText() const override { return shownText(); }
+
+private:
+    std::string shownText() const {
         if (!options.secure)
             return text;
         std::string dots;
@@ -62,7 +65,6 @@ public:
         return dots;
     }
 
-private:
     void borrowEditor() {
         editing_.renew();
         const auto edited = [this](const std::string& newText) {
@@ -113,7 +115,7 @@ private:
             style.color = style.color.from.withAlpha(placeholderAlpha);
         const Point placedBy{style.align == Align::Center ? 0.5F : 0, options.multiLine ? 0 : 0.5F};
         label_.remove();
-        label_ = view_.text(text.empty() ? options.placeholder : *fieldText(), std::move(style))
+        label_ = view_.text(text.empty() ? options.placeholder : shownText(), std::move(style))
                      .anchored(placedBy)
                      .at(box.at(placedBy.x, placedBy.y));
     }

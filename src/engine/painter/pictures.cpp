@@ -5,6 +5,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <array>
+
 #include <sys/stat.h>
 
 namespace pikora {
@@ -16,7 +18,7 @@ struct DenseTwin {
     int density;
     float fromScale;
 };
-constexpr DenseTwin denseTwins[] = {{"@4x", 4, 3}, {"@2x", 2, 1.5F}};
+constexpr std::array denseTwins{DenseTwin{"@4x", 4, 3}, DenseTwin{"@2x", 2, 1.5F}};
 
 constexpr auto format = QImage::Format_ARGB32_Premultiplied;
 constexpr qsizetype decodedBytes = 16 << 20;
@@ -24,9 +26,8 @@ constexpr qsizetype decodedBytes = 16 << 20;
 constexpr qint64 mostPixels = 50'000'000;
 constexpr int mostMegabytes = 200;
 /// What a file without an alpha channel decodes to; a palette may hold transparent colours, so it is not among them.
-constexpr QImage::Format opaqueFormats[] = {QImage::Format_RGB32,      QImage::Format_RGB888,
-                                            QImage::Format_Grayscale8, QImage::Format_Grayscale16,
-                                            QImage::Format_RGB16,      QImage::Format_RGBX64};
+constexpr std::array opaqueFormats{QImage::Format_RGB32,       QImage::Format_RGB888, QImage::Format_Grayscale8,
+                                   QImage::Format_Grayscale16, QImage::Format_RGB16,  QImage::Format_RGBX64};
 
 /// Reads by content, since a server's pictures are often named for another format.
 class Reader : public QImageReader {
@@ -110,8 +111,11 @@ std::optional<PictureInfo> Pictures::describe(const File& file) {
     if (file.folder != Folder::Resource || file.name.empty())
         return readHeader(file);
     const auto [entry, isNew] = resources_.try_emplace(file.name);
-    if (isNew && !(entry->second = readHeader(file)))
-        missing_.insert(file.name);
+    if (isNew) {
+        entry->second = readHeader(file);
+        if (!entry->second)
+            missing_.insert(file.name);
+    }
     return entry->second;
 }
 

@@ -11,6 +11,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
 
 namespace pikora {
 namespace {
@@ -30,7 +31,7 @@ struct Face {
 };
 
 /// The first row whose name the design name starts with counts, and the last row stands for all others.
-constexpr Face faces[] = {
+constexpr auto faces = std::to_array<Face>({
     {"Oswald-Light", "Oswald_300Light.ttf"},
     {"Oswald-Medium", "Oswald_500Medium.ttf"},
     {"Oswald-Bold", "Oswald_700Bold.ttf"},
@@ -43,7 +44,7 @@ constexpr Face faces[] = {
     {"ProximaNova-Bold", "Figtree_700Bold.ttf"},
     {"ProximaNova-Semi", "Figtree_600SemiBold.ttf"},
     {"", "Figtree_400Regular.ttf"},
-};
+});
 
 QFont load(const std::optional<std::filesystem::path>& file) {
     const QString path = QString::fromStdString(file.value_or(""));
