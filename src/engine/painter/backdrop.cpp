@@ -7,8 +7,28 @@
 namespace pikora {
 namespace {
 
-/// A single sheet is as quick to draw as to copy.
-constexpr std::ptrdiff_t fewestStill = 2;
+/// Whether the item is copied or filled in, which is as quick as copying it from the backdrop: an opaque picture or
+/// text at its own size, or a plain opaque rectangle. Whatever shows through needs blending.
+bool quick(const DrawItem& item) {
+    if (item.alpha < 1 || !item.transform.upright())
+        return false;
+    if (const auto* shape = std::get_if<ShapeArt>(&item.art->content))
+        return shape->radius <= 0 && shape->strokeWidth <= 0 && shape->shadow.blur <= 0 &&
+               shape->fill.from == shape->fill.to && shape->fill.from.alpha >= 1;
+    if (const auto* picture = std::get_if<PictureArt>(&item.art->content))
+        return picture->opaque && picture->mask.empty() && picture->radius <= 0 && picture->tint == Paint();
+    return false;
+}
+
+/// The pixels that drawing the items takes blending.
+float blended(std::span<const DrawItem> items) {
+    float pixels = 0;
+    for (const DrawItem& item : items) {
+        if (!quick(item))
+            pixels += item.reach.width * item.reach.height;
+    }
+    return pixels;
+}
 
 } // namespace
 
@@ -21,9 +41,10 @@ void Backdrop::paint(const DisplayList& list, QImage& canvas, Rect area) {
         pixels_ = QImage();
         still_.clear();
         const auto stillEnd = std::mismatch(list.begin(), list.end(), last_.begin(), last_.end()).first;
-        // It pays for itself only where a frame redraws much of the canvas, as a scroll does.
-        const bool large = 4 * area.width * area.height >= static_cast<float>(canvas.width() * canvas.height());
-        if (large && stillEnd - list.begin() >= fewestStill) {
+        // It pays for itself where a frame redraws much of the canvas, as a scroll does, over a backdrop that takes
+        // blending in much of it.
+        const float quarter = static_cast<float>(canvas.width() * canvas.height()) / 4;
+        if (area.width * area.height >= quarter && blended({list.begin(), stillEnd}) >= quarter) {
             pixels_ = QImage(canvas.size(), canvas.format());
             still_.assign(list.begin(), stillEnd);
             QPainter painter(&pixels_);
