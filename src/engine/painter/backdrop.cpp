@@ -7,8 +7,8 @@
 namespace pikora {
 namespace {
 
-/// Whether the item is copied or filled in, which is as quick as copying it from the backdrop: an opaque picture or
-/// text at its own size, or a plain opaque rectangle. Whatever shows through needs blending.
+/// Whether the item is copied or filled in, which is as quick as copying it from the backdrop: an opaque picture, or
+/// a plain opaque rectangle. Whatever shows through needs blending.
 bool quick(const DrawItem& item) {
     if (item.alpha < 1 || !item.transform.upright())
         return false;

@@ -118,7 +118,7 @@ private:
         painter_.drawImage(raster.offset, raster.pixels);
     }
 
-    /// Copies the opaque middle of the raster, and blends only the rest, which is several times slower.
+    /// Copies the opaque middle of the raster and blends only the rest, since blending is several times slower.
     void copy(const Raster& raster, QPoint at) const {
         const QImage& pixels = raster.pixels;
         const QRect middle = raster.opaqueMiddle;
