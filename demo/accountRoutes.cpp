@@ -162,7 +162,8 @@ std::string fromBase64(std::string_view text) {
     int bitCount = 0;
     for (const char character : text.substr(0, text.find_first_not_of(alphabet))) {
         bits = bits << 6 | alphabet.find(character);
-        if ((bitCount += 6) >= 8) {
+        bitCount += 6;
+        if (bitCount >= 8) {
             bitCount -= 8;
             bytes += static_cast<char>(bits >> bitCount);
         }
@@ -242,7 +243,7 @@ Reply spin(Call& call) {
     }
     --user.spins;
     const WheelPrize prize = wheelPrizes[user.spinsUsed++ % wheelPrizes.size()];
-    (prize.type == "MONEY" ? user.balance : user.freeBets) += 100 * prize.dollars;
+    (prize.type == "MONEY" ? user.balance : user.freeBets) += std::int64_t{100} * prize.dollars;
     call.world.save();
     if (prize.type.empty()) {
         return jsonReply({{"userPrize", nullptr}});

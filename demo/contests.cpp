@@ -17,9 +17,10 @@ Json crowdStats(const Question& question, int crowd) {
     for (int choice = question.firstChoice; choice < question.endChoice; ++choice) {
         counts[choice] = 2 + roll(question.key + "crowd" + std::to_string(choice), 9);
     }
+    // Not 0: the questions that offer fewer than two choices were left out when they were read.
     const int shares = std::reduce(counts.begin(), counts.end());
     for (int& count : counts) {
-        count *= crowd / shares;
+        count *= crowd / shares; // NOLINT(clang-analyzer-core.DivideZero)
     }
     return {{"optionsCounts", counts}, {"totalEntries", std::reduce(counts.begin(), counts.end())}};
 }
@@ -50,6 +51,7 @@ Json teamStats(const Contest& contest) {
 
 Json oddsInfo(const Contest& contest, const std::string& kind) {
     std::vector<std::string> gameIds;
+    gameIds.reserve(contest.games.size());
     for (const Game* game : contest.games) {
         gameIds.push_back(game->id);
     }

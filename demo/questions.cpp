@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iostream>
 
 namespace pikora::demo {
 namespace {
@@ -116,13 +117,23 @@ Question matchupQuestion(const Game& game) {
 std::vector<Question> questionsFrom(const Json& rows, const Game& game) {
     std::vector<Question> questions;
     for (const Json& row : rows) {
-        Question& question = questions.emplace_back(row.contains("margin")   ? marginQuestion(row, game)
-                                                    : row.contains("driver") ? driverQuestion(row)
-                                                                             : listQuestion(row, game));
+        Question question = row.contains("margin")   ? marginQuestion(row, game)
+                            : row.contains("driver") ? driverQuestion(row)
+                                                     : listQuestion(row, game);
+        question.endChoice = static_cast<int>(question.part.at("options").size());
+        // The crowd's picks are shared out over the choices, and a wrong pick of an invented player is another one.
+        if (question.endChoice - question.firstChoice < 2) {
+            std::cerr << "The demo server leaves out the question \"" << row.value("text", "")
+                      << "\", which has fewer than two choices.\n";
+            continue;
+        }
         question.key = game.id + "/" + question.part.value("description", "");
         question.game = &game;
-        question.settlesAt = static_cast<double>(questions.size()) / static_cast<double>(rows.size());
-        question.endChoice = static_cast<int>(question.part.at("options").size());
+        questions.push_back(std::move(question));
+    }
+    // They settle in turn over the game.
+    for (std::size_t index = 0; index < questions.size(); ++index) {
+        questions[index].settlesAt = static_cast<double>(index + 1) / static_cast<double>(questions.size());
     }
     return questions;
 }

@@ -81,7 +81,8 @@ int pointsFor(const Contest& contest, const Picks& picks, Minute now) {
 Picks inventedPicks(const Contest& contest, const std::string& person) {
     Picks picks;
     for (const Question& question : contest.questions) {
-        Pick pick = *rightAnswer(question, contest.end);
+        // Should the contest's end not settle a question, the invented players start from its first choice.
+        Pick pick = rightAnswer(question, contest.end).value_or(Pick{.choice = question.firstChoice});
         const int luck = roll(person + question.key, 10);
         if (luck >= (question.hasSides() ? 4 : 6)) {
             const int slip = 1 + roll(question.key + person, choiceCount(question) - 1);
@@ -136,15 +137,15 @@ Prize prizeFor(const Contest& contest, const Picks& picks, int rank) {
         right += isRight(contest.questions.at(index), picks[index], contest.end) ? 1 : 0;
     }
     if (contest.record.contains("freeBets")) {
-        return {.freeBetCents = 100 * freeBetDollars.at(right)};
+        return {.freeBetCents = std::int64_t{100} * freeBetDollars.at(right)};
     }
     if (right == picks.size() && contest.jackpotDollars > 0) {
         return {.cashCents = contest.jackpotCents(contest.end)};
     }
     if (rank == 1) {
-        return {.cashCents = 100 * contest.guaranteedDollars};
+        return {.cashCents = std::int64_t{100} * contest.guaranteedDollars};
     }
-    return {.cashCents = contest.centsPerPoint * pointsFor(contest, picks, contest.end)};
+    return {.cashCents = std::int64_t{contest.centsPerPoint} * pointsFor(contest, picks, contest.end)};
 }
 
 } // namespace pikora::demo

@@ -29,7 +29,7 @@ User champion(int place, const Json& texts) {
                       std::to_string(10 + place);
     return {.id = "player-c0" + std::to_string(100 + place),
             .name = name,
-            .winnings = 100 * (250'000 / ((place + 1) * (place + 1)) + 5 * (championCount - place)),
+            .winnings = std::int64_t{100} * (250'000 / ((place + 1) * (place + 1)) + 5 * (championCount - place)),
             .points = 900 + roll(name, 4000)};
 }
 
@@ -51,7 +51,12 @@ World::World(DemoServer::Options given) : options(std::move(given)) {
 }
 
 World::~World() {
-    save();
+    // Every change was saved as it was made, so a last save that fails must not stop the server from closing.
+    try {
+        save();
+    } catch (const Json::exception& error) {
+        std::cerr << "The demo server cannot save its world: " << error.what() << "\n";
+    }
 }
 
 bool World::restore() {
