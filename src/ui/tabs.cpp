@@ -4,6 +4,10 @@
 
 namespace pikora::ui {
 
+Tabs Tabs::create(const Group& parent, Rect area, TabsOptions options) {
+    return {parent, area, std::move(options)};
+}
+
 Tabs::Tabs(const Group& parent, Rect area, TabsOptions options) {
     const Group view = parent.group();
     ObjectBase::operator=(view);

@@ -21,13 +21,15 @@ public:
     static constexpr float barHeight = 76;
 
     Tabs() = default;
-    /// Across the top of `area`.
-    Tabs(const Group& parent, Rect area, TabsOptions options);
+    /// Across the top of `area`. The tabs live on in the scene, so a screen need not keep the handle.
+    static Tabs create(const Group& parent, Rect area, TabsOptions options);
 
     /// Does not call `onSelect`.
     void select(int index) const;
 
 private:
+    Tabs(const Group& parent, Rect area, TabsOptions options);
+
     std::vector<Text> labels_;
     Shape underline_;
 };

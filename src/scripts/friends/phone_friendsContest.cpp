@@ -74,8 +74,8 @@ private:
             results.setVisible(tab == 0);
             standings.setVisible(tab == 1);
         };
-        ui::Tabs(view(), body,
-                 {.labels = {"GAME RESULTS", contest().sweepstakes ? "RANK" : "POINTS"}, .onSelect = select});
+        ui::Tabs::create(view(), body,
+                         {.labels = {"GAME RESULTS", contest().sweepstakes ? "RANK" : "POINTS"}, .onSelect = select});
     }
 
     void createResults(const Group& parent, Rect frame) {

@@ -81,11 +81,11 @@ private:
 
         const int liveCount = checkLiveContests();
         const Tab first = liveCount > 0 ? Live : Entered;
-        ui::Tabs(content_, tabs,
-                 {.labels = {"ENTERED CONTESTS", "LIVE CONTESTS", "PREVIOUS CONTESTS"},
-                  .selected = first,
-                  .fontSize = 23,
-                  .onSelect = [this](int tab) { showList(tab); }});
+        ui::Tabs::create(content_, tabs,
+                         {.labels = {"ENTERED CONTESTS", "LIVE CONTESTS", "PREVIOUS CONTESTS"},
+                          .selected = first,
+                          .fontSize = 23,
+                          .onSelect = [this](int tab) { showList(tab); }});
         for (const Tab tab : {Live, Previous})
             content_.image("images/scrollerDivider.png").at(tabs.column(tab, TabCount).at(0, 0.5F));
         if (liveCount > 0) {

@@ -31,9 +31,9 @@ private:
         legs_ = parlayLegs(contest(), data().odds, data().storedAnswers.value_or(StoredAnswers{}));
         area_ = board.area.below(board.area.top() + ui::Tabs::barHeight);
         page_ = board.content.group();
-        ui::Tabs(board.content, board.area, {.labels = {"MONEY LINE", "SPREAD"}, .onSelect = [this](int index) {
-                                                 changeTab(static_cast<Tab>(index));
-                                             }});
+        ui::Tabs::create(board.content, board.area, {.labels = {"MONEY LINE", "SPREAD"}, .onSelect = [this](int index) {
+                                                         changeTab(static_cast<Tab>(index));
+                                                     }});
         addBetSlip(250ms);
 
         buildPage();

@@ -44,7 +44,7 @@ private:
             winnings.setVisible(tab == 0);
             points.setVisible(tab == 1);
         };
-        ui::Tabs(page, body, {.labels = {"WINNINGS", "POINTS"}, .onSelect = select});
+        ui::Tabs::create(page, body, {.labels = {"WINNINGS", "POINTS"}, .onSelect = select});
 
         page.setY(1.5F * visible().height).animate({.time = 500ms, .y = 0});
         after(100ms, [this, winnings, points, frame = body.below(body.top() + ui::Tabs::barHeight)] {

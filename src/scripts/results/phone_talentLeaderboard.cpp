@@ -85,9 +85,9 @@ private:
             navigation().gotoScene(screens::main, {.effect = Effect::CrossFade, .time = 250ms});
         };
         const Rect body = ui::titleBar(*this, {.title = "Experts", .onClose = toLobby}).body;
-        ui::Tabs(view(), body, {.labels = {"All", "NFL", "NCAAF", "MLB", "NBA"}, .onSelect = [this](int tab) {
-                                    showLeague(static_cast<League>(tab));
-                                }});
+        ui::Tabs::create(view(), body, {.labels = {"All", "NFL", "NCAAF", "MLB", "NBA"}, .onSelect = [this](int tab) {
+                                            showLeague(static_cast<League>(tab));
+                                        }});
 
         const Rect frame = body.below(body.top() + ui::Tabs::barHeight);
         view().rect(frame, ui::color::band);

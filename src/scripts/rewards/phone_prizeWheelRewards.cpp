@@ -40,10 +40,10 @@ private:
         buildHeader();
         const Rect below = visible().below(visible().top() + headerHeight);
         const Rect body = below.below(below.top() + ui::Tabs::barHeight);
-        ui::Tabs(view(), below,
-                 {.labels = {"PRIZE SPIN", "FEATURED PRIZES"}, .ground = ui::Ground::Dark, .onSelect = [this](int tab) {
-                      selectTab(tab == 1);
-                  }});
+        ui::Tabs::create(view(), below,
+                         {.labels = {"PRIZE SPIN", "FEATURED PRIZES"},
+                          .ground = ui::Ground::Dark,
+                          .onSelect = [this](int tab) { selectTab(tab == 1); }});
         spinTab_.emplace(
             app(), view(), body,
             SpinTab::Actions{.onUseSpin = [this] { goToWheel(); }, .onSpin = [this] { animationToggle(); }});

@@ -49,8 +49,9 @@ private:
             unclaimedTab.setVisible(tab == 0);
             previousTab.setVisible(tab == 1);
         };
-        ui::Tabs(view(), below,
-                 {.labels = {"UNCLAIMED SWEEPSTAKES", "PREVIOUS SWEEPSTAKES"}, .fontSize = 26, .onSelect = selectTab});
+        ui::Tabs::create(
+            view(), below,
+            {.labels = {"UNCLAIMED SWEEPSTAKES", "PREVIOUS SWEEPSTAKES"}, .fontSize = 26, .onSelect = selectTab});
         buildUnclaimed(unclaimedTab, body, unclaimed);
         buildPrevious(previousTab, body, previous);
     }
