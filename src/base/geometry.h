@@ -44,7 +44,8 @@ struct Rect {
     constexpr float centerY() const { return y + height / 2; }
     constexpr Point center() const { return {centerX(), centerY()}; }
     constexpr Size size() const { return {width, height}; }
-    constexpr bool empty() const { return !(width > 0 && height > 0); }
+    /// A side that is not a number counts as none.
+    constexpr bool empty() const { return !(width > 0) || !(height > 0); }
 
     /// The point at these fractions of the width and the height.
     constexpr Point at(float fractionX, float fractionY) const {

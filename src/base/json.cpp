@@ -91,11 +91,11 @@ Json& Json::operator=(Json&&) noexcept = default;
 Json::~Json() = default;
 
 Json Json::object(Object members) {
-    return Json(std::move(members));
+    return {std::move(members)};
 }
 
 Json Json::array(Array items) {
-    return Json(std::move(items));
+    return {std::move(items)};
 }
 
 std::optional<Json> Json::parse(std::string_view text) {

@@ -134,14 +134,14 @@ void Account::onUserInfo(const Reply& reply) {
     if (!user.avatarUploaded)
         data.playerImageDownloaded = true;
     if (user.urlId)
-        identifyUser();
+        identifyUser(*user.urlId);
     data.userInfoRetrieved = true;
     downloadPlayerImage();
 }
 
-void Account::identifyUser() const {
+void Account::identifyUser(const std::string& id) const {
     const ApplicationData& data = app_.data;
-    callBridge(app_, [id = *data.userUrlId, email = data.userEmail](auto& bridge) { bridge.setUserInfo(id, email); });
+    callBridge(app_, [id, email = data.userEmail](auto& bridge) { bridge.setUserInfo(id, email); });
     app_.engagement.setCustomUserAttributeBraze();
     if (data.onboardSessionID)
         app_.analytics.reportAnalytics("system", "conversion", app_.analytics.onboardingLabel(),

@@ -58,7 +58,7 @@ public:
 private:
     void forgetUser();
     void onUserInfo(const Reply& reply);
-    void identifyUser() const;
+    void identifyUser(const std::string& id) const;
 
     void sendProfile(ProfileRequest kind, const Json& body, std::function<void()> onAccepted);
     void storeNewProfile(const CreateAccountRequest& request) const;

@@ -118,8 +118,8 @@ void Account::storeChangedProfile(const UpdateAccountRequest& request) const {
     ApplicationData& data = app_.data;
     UserInfoTable& profile = data.userInfoTable.emplace(storeCommonFields(data, request));
     if (request.sendsBirthDateAndLeague()) {
-        profile.dateOfBirth = *data.dateOfBirth;
-        profile.favoriteLeague = *request.favoriteLeague;
+        profile.dateOfBirth = data.dateOfBirth.value_or("");
+        profile.favoriteLeague = request.favoriteLeague.value_or("");
     } else if (const auto& postal = request.address) {
         profile.qnaAddress = postal->address;
         profile.qnaAddress2 = postal->address2;

@@ -25,7 +25,9 @@ void storeBrandCredentials(const App& app, const BrandCredentials& credentials) 
 
 std::optional<BrandCredentials> storedBrandCredentials(const App& app) {
     const auto username = app.preferences.get(usernameKey).text();
-    const auto password = username ? app.keychain.get(passwordKey) : std::nullopt;
+    if (!username)
+        return std::nullopt;
+    const auto password = app.keychain.get(passwordKey);
     if (!password)
         return std::nullopt;
     return BrandCredentials{*username, *password, app.preferences.get(autoLoginKey).isTrue()};

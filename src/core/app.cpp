@@ -37,7 +37,7 @@ Part& App::own(Args&&... args) {
 
 // One line for each member, in the order of the header.
 // clang-format off
-App::App(EventLoop& loop, const Log& log, platform::Platform platform, Stage& stage, Settings settings)
+App::App(EventLoop& loop, const Log& log, const platform::Platform& platform, Stage& stage, Settings settings)
     : loop(loop)
     , log(log)
     , settings(own<Settings>(std::move(settings)))

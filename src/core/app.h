@@ -47,7 +47,7 @@ class Sharing;
 class App {
 public:
     /// The loop, the log, the stage and all that the platform names must outlive the app.
-    App(EventLoop& loop, const Log& log, platform::Platform platform, Stage& stage, Settings settings);
+    App(EventLoop& loop, const Log& log, const platform::Platform& platform, Stage& stage, Settings settings);
     App(const App&) = delete;
     App& operator=(const App&) = delete;
     ~App();

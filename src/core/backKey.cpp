@@ -36,15 +36,15 @@ void onBackKey(App& app) {
     const Callback<> backFunc = navigation.backFunc;
 
     if (navigation.currentOverlay())
-        navigation.hideOverlay();
-    else if (scene == screens::main)
-        sendToBackground(app);
-    else if (backFunc)
-        backFunc();
-    else if (app.data.userToken && !holds(onboardingScreens, scene))
-        navigation.gotoScene(screens::main);
-    else
-        sendToBackground(app);
+        return navigation.hideOverlay();
+    if (scene != screens::main) {
+        if (backFunc)
+            return backFunc();
+        if (app.data.userToken && !holds(onboardingScreens, scene))
+            return navigation.gotoScene(screens::main);
+    }
+    // From the lobby, and from a screen with nowhere to go back to, the key leaves the app.
+    sendToBackground(app);
 }
 
 } // namespace pikora

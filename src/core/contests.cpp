@@ -67,8 +67,8 @@ void Contests::store(ContestList contests) {
     app_.packs.removeStaleContestArt(contests);
     for (const ContestPtr& contest : contests) {
         fetchWhatGoesWith(*contest);
-        if (contest->stats && contest->stats->oddsForSlate)
-            data.contestOdds[contest->id] = digestOdds(*contest->stats->oddsForSlate, contest->questions);
+        if (const auto& stats = contest->stats; stats && stats->oddsForSlate)
+            data.contestOdds[contest->id] = digestOdds(*stats->oddsForSlate, contest->questions);
     }
     data.contestJSON = std::move(contests);
 

@@ -47,7 +47,7 @@ void Location::lookUp(const char* path, std::string& field, const char* fallback
     const auto onReply = [=, this, &field](const Reply& reply) {
         field = reply.isOk() ? reply.response : fallback;
         if (reply.isError)
-            unanswered_.push_back({app_, [=, this, &field] { lookUp(path, field, fallback); }});
+            unanswered_.emplace_back(app_, [=, this, &field] { lookUp(path, field, fallback); });
     };
     app_.api.get(path, HeaderSet::Standard, {app_, onReply});
 }
@@ -80,8 +80,9 @@ void Location::onFix(Position position) {
 
 void Location::reverseGeocode() {
     const Settings& settings = app_.settings;
-    const std::string url = concat(settings.geocodeServer, "/v1.4/reverse?q=", *app_.data.lat, ",", *app_.data.lon,
-                                   "&api_key=", urlEncode(settings.geocodeApiKey), "&limit=1");
+    const std::string url =
+        concat(settings.geocodeServer, "/v1.4/reverse?q=", app_.data.lat.value_or(""), ",", app_.data.lon.value_or(""),
+               "&api_key=", urlEncode(settings.geocodeApiKey), "&limit=1");
     app_.api.send({.url = url}, {app_, [this](const Reply& reply) { onGeocoded(reply); }});
 }
 

@@ -27,6 +27,7 @@ void Navigation::add(ScreenName screen, Factory make) {
 
 std::vector<ScreenName> Navigation::screens() const {
     std::vector<ScreenName> all;
+    all.reserve(screens_.size());
     for (const auto& [name, entry] : screens_)
         all.push_back(entry.screen);
     return all;

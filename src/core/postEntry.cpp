@@ -33,9 +33,10 @@ ScreenId<> PostEntry::getPostEntryScreen(bool allowInterstitial) {
     if (allowInterstitial && contest->interstitialCampaign)
         return screens::postEntryInterstitial;
 
-    if (!contest->oddsInfo || !contest->oddsInfo->priorityOrder || !app_.location.checkXSellValidity())
+    const auto& oddsInfo = contest->oddsInfo;
+    if (!oddsInfo || !oddsInfo->priorityOrder || !app_.location.checkXSellValidity())
         return screens::entryConfirmOverlay;
-    OddsOffer offer = chooseOddsOffer(*contest->oddsInfo, app_.data.odds);
+    OddsOffer offer = chooseOddsOffer(*oddsInfo, app_.data.odds);
     app_.data.oddsEvents = std::move(offer.ids);
     return screenOf(offer.kind);
 }

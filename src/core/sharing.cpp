@@ -35,11 +35,12 @@ void Sharing::cardFinished(const File& card) {
 }
 
 void Sharing::open(const Share& share) const {
-    if (!app_.files.exists(share.card)) {
+    const auto path = app_.files.path(share.card);
+    if (!path || !app_.files.exists(share.card)) {
         shareText(share.text);
         return;
     }
-    callBridge(app_, [text = share.text, path = *app_.files.path(share.card)](auto& bridge) {
+    callBridge(app_, [text = share.text, path = *path](auto& bridge) {
         bridge.shareImage(text, std::filesystem::absolute(path));
     });
 }

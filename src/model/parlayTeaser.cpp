@@ -40,6 +40,7 @@ TeaserPick teaserPick(std::vector<Entity> teams, std::string_view sport, const P
 
 std::vector<TeaserPick> teaserPicks(const Contest& contest, const StoredAnswers& answers, const ParlayOdds& odds) {
     std::vector<TeaserPick> picks;
+    picks.reserve(contest.questions.size());
     for (int index = 0; index < countOf(contest.questions); ++index)
         picks.push_back(
             teaserPick(pickedTeams(contest.question(index), elementOrEmpty(answers, index)), contest.sport, odds));

@@ -8,7 +8,7 @@
 namespace pikora::platform {
 
 struct ZipLimits {
-    std::size_t unpackedBytes = 64 * 1024 * 1024;
+    std::size_t unpackedBytes = std::size_t{64} * 1024 * 1024;
     std::size_t members = 1000;
     /// Only members whose names begin so are written, so that an archive cannot replace a file of another owner
     /// in a shared folder.
