@@ -97,7 +97,7 @@ std::optional<EarlyExit> parseOptions(const Program& program, std::span<const st
         if (argument == "--help" || argument == "-h")
             return EarlyExit{0, helpText(program, known)};
         if (!argument.starts_with('-')) {
-            if (!std::exchange(wantsOperand, false) || !program.operand->take(argument))
+            if (!std::exchange(wantsOperand, false) || !program.operand || !program.operand->take(argument))
                 return complaint("cannot use the argument \"", argument, '"');
             continue;
         }

@@ -91,8 +91,8 @@ Callback<Args...> DesktopMedia::posted(Callback<Args...> listener) {
 
 void DesktopMedia::playSound(const File& sound, int channel, float volume) {
     const platform::Files& files = window_.host().files();
-    if (files.exists(sound) && playback())
-        playback()->playSound(*files.path(sound), channel, volume);
+    if (const auto path = files.path(sound); path && files.exists(sound) && playback())
+        playback()->playSound(*path, channel, volume);
 }
 
 void DesktopMedia::fadeOutSound(int channel, Duration time) {
