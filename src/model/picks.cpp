@@ -27,7 +27,7 @@ std::vector<int> listOf(std::optional<int> option) {
 LineupAnswerPart marginPreset(const QuestionPart& question, std::optional<int> selection, std::optional<int> cell) {
     if (selection == tieOrNoSelection && offersTie(question))
         return tiePick();
-    if (!elementAt(question.selections, selection) || *selection >= tieOrNoSelection)
+    if (!selection || !elementAt(question.selections, *selection) || *selection >= tieOrNoSelection)
         return marginPick();
     return elementAt(question.options, cell) ? marginPick(*selection, cell) : marginPick();
 }
@@ -35,7 +35,7 @@ LineupAnswerPart marginPreset(const QuestionPart& question, std::optional<int> s
 /// Any team but the first stands for the second.
 std::optional<WinBy> winByPreset(const QuestionPart& question, bool firstTeam, std::optional<int> range) {
     const int selection = firstTeam ? 0 : 1;
-    if (!elementAt(question.ranges, range) || !elementAt(question.selections, selection))
+    if (!range || !elementAt(question.ranges, *range) || !elementAt(question.selections, selection))
         return std::nullopt;
     return WinBy{selection, *range};
 }

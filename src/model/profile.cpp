@@ -47,8 +47,8 @@ Json encode(const UpdateAccountRequest& request) {
     Json body =
         Json::object({{"firstName", request.firstName}, {"lastName", request.lastName}, {"email", request.email}});
     if (request.sendsBirthDateAndLeague()) {
-        body.set("favoriteLeague", *request.favoriteLeague);
-        body.set("dateOfBirth", *request.dateOfBirth);
+        body.set("favoriteLeague", request.favoriteLeague.value_or(""));
+        body.set("dateOfBirth", request.dateOfBirth.value_or(""));
     } else if (const auto& postal = request.address) {
         body.set("address", postal->address);
         body.set("address2", postal->address2);

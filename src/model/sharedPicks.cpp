@@ -11,7 +11,8 @@ std::vector<PickSummary> summarizePicks(const Contest& contest, const StoredAnsw
         const QuestionPart& part = contest.question(index).firstPart();
         const LineupAnswerPart& answer = elementOrEmpty(answers, index).firstPart();
         const auto listedValue = slip ? slip->answer(index).firstPart().value : std::nullopt;
-        const int bandNumber = elementAt(part.ranges, answer.rangeSelection) ? *answer.rangeSelection + 1 : 0;
+        const auto& band = answer.rangeSelection;
+        const int bandNumber = band && elementAt(part.ranges, *band) ? *band + 1 : 0;
         const Entity* picked = elementAt(part.selections, answer.selection);
         picks.push_back({.firstSide = upperCase(elementOrEmpty(part.selections, 0).abbr),
                          .secondSide = upperCase(elementOrEmpty(part.selections, 1).abbr),

@@ -29,7 +29,7 @@ bool isLink(zip_t* archive, zip_uint64_t index) {
 std::optional<std::string> readMember(zip_t* archive, zip_uint64_t index, std::size_t maxBytes) {
     const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(archive, index, 0), zip_fclose);
     std::string content;
-    std::array<char, 16 * 1024> buffer{};
+    std::array<char, std::size_t{16} * 1024> buffer{};
     while (file && content.size() <= maxBytes) {
         const zip_int64_t count = zip_fread(file.get(), buffer.data(), buffer.size());
         if (count < 0)
@@ -41,7 +41,7 @@ std::optional<std::string> readMember(zip_t* archive, zip_uint64_t index, std::s
     return std::nullopt;
 }
 
-std::optional<std::vector<Member>> readMembers(const std::filesystem::path& path, ZipLimits limits) {
+std::optional<std::vector<Member>> readMembers(const std::filesystem::path& path, const ZipLimits& limits) {
     const std::unique_ptr<zip_t, void (*)(zip_t*)> archive(zip_open(path.c_str(), ZIP_RDONLY, nullptr), zip_discard);
     if (!archive)
         return std::nullopt;
@@ -67,7 +67,7 @@ std::optional<std::vector<Member>> readMembers(const std::filesystem::path& path
 
 } // namespace
 
-bool unzip(const Files& files, const File& archive, Folder folder, ZipLimits limits) {
+bool unzip(const Files& files, const File& archive, Folder folder, const ZipLimits& limits) {
     const auto path = files.path(archive);
     const auto members = path ? readMembers(*path, limits) : std::nullopt;
     return members && std::ranges::all_of(*members, [&](const Member& member) {

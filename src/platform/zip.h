@@ -20,6 +20,6 @@ struct ZipLimits {
 ///
 /// An archive that is damaged or beyond the limits is refused whole: nothing is written. The answer is
 /// false then, and when a member could not be written.
-bool unzip(const Files& files, const File& archive, Folder folder, ZipLimits limits = {});
+bool unzip(const Files& files, const File& archive, Folder folder, const ZipLimits& limits = {});
 
 } // namespace pikora::platform
