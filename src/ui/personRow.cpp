@@ -55,7 +55,7 @@ Group portrait(App& app, const Group& parent, const RankedPerson& who, float dia
     return view;
 }
 
-Group standingFigure(const Group& parent, std::string figure, bool money, TextStyle style) {
+Group standingFigure(const Group& parent, std::string figure, bool money, const TextStyle& style) {
     const Group view = parent.group();
     const Text digits = view.text(std::move(figure), style);
     if (money) {

@@ -31,7 +31,7 @@ inline constexpr float pinnedRowHeight = 120;
 /// The person's picture on its round backdrop, centred on its own origin.
 Group portrait(App& app, const Group& parent, const RankedPerson& who, float diameter);
 /// A figure behind its dollar sign, if it has one. It has no origin of its own: place it by its frame.
-Group standingFigure(const Group& parent, std::string figure, bool money, TextStyle style);
+Group standingFigure(const Group& parent, std::string figure, bool money, const TextStyle& style);
 
 /// A row of a list, with a line under it. Answers the name, for a badge to follow.
 Text personRow(App& app, const Group& parent, Rect frame, const RankedPerson& who);

@@ -124,9 +124,9 @@ void ProfileForm::addLeagueList(float bottom) {
 }
 
 void ProfileForm::prefill() {
-    if (form_.fillInProfile()) {
-        form_.setText(FormField::DateOfBirth, app_.data.userInfoTable->dateOfBirth);
-        return setLeague(app_.data.userInfoTable->favoriteLeague);
+    if (const auto& stored = app_.data.userInfoTable; stored && form_.fillInProfile()) {
+        form_.setText(FormField::DateOfBirth, stored->dateOfBirth);
+        return setLeague(stored->favoriteLeague);
     }
     const ProfileFormValues start = options_.restored.value_or(ProfileFormValues{});
     form_.setText(FormField::FirstName, start.firstName);

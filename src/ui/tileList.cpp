@@ -128,7 +128,8 @@ void drawLiveBadge(const Group& view) {
 }
 
 /// Locks the contest on the phone when its time has come, without waiting for the server to say so.
-void runCountdown(const Group& view, const EventLoop& loop, const SharedTile& tile, Button button, FarDate farDate) {
+void runCountdown(const Group& view, const EventLoop& loop, const SharedTile& tile, const Button& button,
+                  FarDate farDate) {
     view.image("images/mainCountdownTimerBackground@3x.png").setFrame(cornerFrame, Fit::Stretch);
     const Text clock = view.text("", {.font = font::oswald, .size = 24}).at(cornerFrame.center());
     const auto tick = [=, &loop] {
