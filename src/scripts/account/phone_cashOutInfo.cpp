@@ -1,4 +1,5 @@
 // The form that asks for the balance to be paid out to a PayPal account.
+#include "base/deferred.h"
 #include "core/api.h"
 #include "core/app.h"
 #include "core/applicationData.h"
@@ -143,7 +144,7 @@ private:
         app().dialogs.setActivityIndicator(true);
     }
 
-    std::optional<ui::Form> form_;
+    Deferred<ui::Form> form_;
     /// One form sends one request: after a lost reply nobody knows whether the money has moved.
     bool spent_ = false;
 };

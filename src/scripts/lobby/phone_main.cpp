@@ -1,4 +1,5 @@
 // The lobby, the home of a signed-in user. It is built once for each sign-in and stays built behind other screens.
+#include "base/deferred.h"
 #include "core/account.h"
 #include "core/app.h"
 #include "core/appRatingStorage.h"
@@ -156,10 +157,10 @@ private:
     const Group topLayer_ = view().group();
     const Group barLayer_ = view().group();
     const Group panelLayer_ = view().group();
-    std::optional<LobbyList> list_;
-    std::optional<LobbyStrip> strip_;
-    std::optional<LobbyHeader> header_;
-    std::optional<LobbyBar> bar_;
+    Deferred<LobbyList> list_;
+    Deferred<LobbyStrip> strip_;
+    Deferred<LobbyHeader> header_;
+    Deferred<LobbyBar> bar_;
     /// The lobby is sliding out for a contest, and takes no second one.
     bool launching_ = false;
     std::int64_t knownRank_ = 0;

@@ -1,6 +1,7 @@
 // A post-entry screen with prices on its list and the bet slip at its foot.
 #pragma once
 
+#include "base/deferred.h"
 #include "scripts/offers/betSlip.h"
 #include "scripts/offers/postEntryScreen.h"
 #include "scripts/offers/priceButton.h"
@@ -40,7 +41,7 @@ private:
     void toggleBet(std::size_t index, const Bet& bet);
 
     ScrollView list_;
-    std::optional<BetSlip> betSlip_;
+    Deferred<BetSlip> betSlip_;
     std::vector<PriceButton> buttons_;
     std::optional<std::size_t> selected_;
 };

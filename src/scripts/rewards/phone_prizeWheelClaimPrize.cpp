@@ -1,4 +1,5 @@
 // Asks where a physical prize of the wheel is to be shipped.
+#include "base/deferred.h"
 #include "core/account.h"
 #include "core/app.h"
 #include "core/applicationData.h"
@@ -90,7 +91,7 @@ private:
             {*this, [this] { navigation().gotoScene(screens::prizeWheelShare, {}, params()); }});
     }
 
-    std::optional<ui::Form> form_;
+    Deferred<ui::Form> form_;
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 // The giveaway's entry form. It also completes or updates the user's app account with what is typed.
+#include "base/deferred.h"
 #include "core/account.h"
 #include "core/api.h"
 #include "core/app.h"
@@ -119,7 +120,7 @@ private:
         }
     }
 
-    std::optional<ui::Form> form_;
+    Deferred<ui::Form> form_;
 };
 
 } // namespace

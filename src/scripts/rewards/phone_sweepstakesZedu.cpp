@@ -1,4 +1,5 @@
 // The entry form of the sponsor's promotion, which has a gateway of its own and leaves the account alone.
+#include "base/deferred.h"
 #include "core/api.h"
 #include "core/app.h"
 #include "core/applicationData.h"
@@ -129,7 +130,7 @@ private:
         app().dialogs.setActivityIndicator(true);
     }
 
-    std::optional<ui::Form> form_;
+    Deferred<ui::Form> form_;
 };
 
 } // namespace
