@@ -66,9 +66,10 @@ private:
     }
 
     void leave() const {
-        if (!params().previousScreen)
+        const auto& previous = params().previousScreen;
+        if (!previous)
             return close();
-        navigation().open(*params().previousScreen, Shown::AsOverlay, ProfileFormParams{params().formValues},
+        navigation().open(*previous, Shown::AsOverlay, ProfileFormParams{params().formValues},
                           {Effect::SlideUp, 250ms});
     }
 

@@ -57,7 +57,8 @@ Group teamPickCard(App& app, const Group& parent, const ExpertPick& pick, const 
 
     card.rect({winBy.left(), winBy.top() + 22, 2, winBy.height - 44}, color::hairline);
     card.text("WIN BY", {.size = 20, .color = color::slate}).at(winBy.centerX(), -21);
-    const int rangeNumber = elementAt(part.ranges, pick.pick.rangeSelection) ? *pick.pick.rangeSelection + 1 : 0;
+    const auto& range = pick.pick.rangeSelection;
+    const int rangeNumber = range && elementAt(part.ranges, *range) ? *range + 1 : 0;
     card.text(rangeLabel(part, rangeNumber, pick.pick.value),
               {.size = 34, .color = color::ink, .maxWidth = winBy.width - 16})
         .at(winBy.centerX(), 14);

@@ -34,7 +34,7 @@ struct Tile {
 
     Tile(const Group& parent, Rect frame) : view(parent.group()), plate(view.roundedRect(frame, radius, {})) {}
 
-    Text addLine(std::string text, TextStyle style) {
+    Text addLine(std::string text, const TextStyle& style) {
         return lines.emplace_back(Line{view.text(std::move(text), style), style.color.from}).text;
     }
 

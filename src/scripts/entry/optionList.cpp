@@ -156,8 +156,8 @@ void optionList(App& app, const Group& parent, Rect area, const QuestionPart& qu
             list->options.onPick(index);
         });
     }
-    if (list->options.picked)
-        list->mark(*list->options.picked);
+    if (const auto& picked = list->options.picked)
+        list->mark(*picked);
 }
 
 } // namespace pikora

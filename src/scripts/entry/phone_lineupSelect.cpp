@@ -90,7 +90,7 @@ private:
 
     void buildSlider(int question, const QuestionPart& part, std::function<void(std::optional<WinBy>)> showPick) {
         const bool naturalScroll = data().defaultScroller;
-        const auto onMove = [=, this](int position) {
+        const auto onMove = [=, this, showPick = std::move(showPick)](int position) {
             const auto winBy = winByAt(position, naturalScroll);
             setPick(question, withWinBy(pick(question), winBy));
             showPick(winBy);

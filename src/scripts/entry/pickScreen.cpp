@@ -43,7 +43,8 @@ PickScreen::PickScreen(const ScreenContext& context)
     : Screen(context), contest_(data().currentContest ? data().currentContest : std::make_shared<Contest>()) {}
 
 StoredAnswers PickScreen::editedAnswers() const {
-    return data().betSlipID && data().storedAnswers ? *data().storedAnswers : StoredAnswers();
+    const auto& stored = data().storedAnswers;
+    return data().betSlipID && stored ? *stored : StoredAnswers();
 }
 
 Rect PickScreen::body() const {

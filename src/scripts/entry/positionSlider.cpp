@@ -30,9 +30,9 @@ Group glyphRow(const Group& parent, const std::vector<std::string>& names, Point
     std::vector<Object> glyphs;
     for (const std::string& name : names) {
         if (const auto frame = descriptor.getFrameIndex(name))
-            glyphs.push_back(label.sprite(sheet, *frame));
+            glyphs.emplace_back(label.sprite(sheet, *frame));
         else
-            glyphs.push_back(label.text(name, {.font = ui::font::industry, .size = 46}));
+            glyphs.emplace_back(label.text(name, {.font = ui::font::industry, .size = 46}));
     }
     ui::row(glyphs, 6, {});
     ui::fitInto(label, Rect::around(center, labelSize));

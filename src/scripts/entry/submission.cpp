@@ -61,7 +61,9 @@ void postLineup(App& app, ContestPtr contest, StoredAnswers answers, LineupListe
         app.dialogs.showAlert({"Invalid Location", "You're attempting to enter from an invalid location."});
         return listeners.onFinished();
     }
-    const auto answered = [&app, contest, listeners](const Reply& reply) { onReply(app, *contest, reply, listeners); };
+    const auto answered = [&app, contest = std::move(contest), listeners = std::move(listeners)](const Reply& reply) {
+        onReply(app, *contest, reply, listeners);
+    };
     app.api.post("/qna/lineup", HeaderSet::StandardWithToken, encodeLineupSubmission(app.data.contestEntryData),
                  {app.api.signIn(), answered});
     app.stage.clearFocus();

@@ -40,9 +40,9 @@ RangeGlyphs::RangeGlyphs(const Group& parent, std::string_view set, const Questi
     std::vector<Object> pieces;
     for (const std::string& name : glyphNames(range)) {
         if (const auto frame = frameOf(name))
-            pieces.push_back(glyphs_.emplace_back(view.sprite(sheet, *frame)));
+            pieces.emplace_back(glyphs_.emplace_back(view.sprite(sheet, *frame)));
         else
-            pieces.push_back(texts_.emplace_back(view.text(name, {.font = ui::font::industry, .size = size})));
+            pieces.emplace_back(texts_.emplace_back(view.text(name, {.font = ui::font::industry, .size = size})));
     }
     const Rect row = ui::row(pieces, range.to ? size * 0.14F : 2, {});
     view.setScale(std::min(1.F, maxWidth / std::max(row.width, 1.F)));
@@ -127,7 +127,7 @@ WinBySlider::WinBySlider(const Group& parent, Rect frame, const std::vector<Ques
     state->strip.onScroll([state](float offset) { state->follow(offset); }).onTouchDown(state->options.onTouchDown);
 }
 
-void WinBySlider::swing(std::function<bool()> goesOn) const {
+void WinBySlider::swing(const std::function<bool()>& goesOn) const {
     if (const auto state = state_.lock(); state && !state->strip.isMoving())
         state->swing(swingReach, goesOn);
 }

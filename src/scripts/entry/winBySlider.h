@@ -35,7 +35,7 @@ public:
 
     /// Sways from side to side, too little to pick anything, for as long as `goesOn` says so. A finger ends it, and a
     /// strip that holds a pick stays still.
-    void swing(std::function<bool()> goesOn) const;
+    void swing(const std::function<bool()>& goesOn) const;
 
 private:
     struct State;
