@@ -66,9 +66,9 @@ void LobbyTicker::showNextGame() {
     if (app_.data.loggedOut)
         return;
     const auto& feed = app_.data.scoreCenterData;
-    const bool onView = feed && app_.navigation.currentScene() == screens::main;
-    const auto due = onView ? nextTickerGame(feed->sportEvents, leagues_, place_) : std::nullopt;
-    if (!due) {
+    const bool onView = app_.navigation.currentScene() == screens::main;
+    const auto due = feed && onView ? nextTickerGame(feed->sportEvents, leagues_, place_) : std::nullopt;
+    if (!feed || !due) {
         place_.game = 0;
         view_.after(retryDelay, [this] { showNextGame(); });
         return;

@@ -46,8 +46,9 @@ const char* sportIcon(std::string_view sport) {
 void drawAnswers(const Group& row, const Contest& contest, const EntrySlip& slip, float right) {
     std::vector<Object> icons;
     for (const EntryAnswer& answer : slip.answers | std::views::take(mostIcons)) {
-        const bool wrong = std::ranges::any_of(answer.parts, [](const auto& part) { return part.correct == false; });
-        icons.push_back(
+        const bool wrong =
+            std::ranges::any_of(answer.parts, [](const auto& part) { return !part.correct.value_or(true); });
+        icons.emplace_back(
             row.image(sportIcon(contest.sport)).setSize({30, 30}).setTint(ui::color::blue).setAlpha(wrong ? 0.5F : 1));
     }
     ui::row(icons, 6, {right, 22}, Align::Right);

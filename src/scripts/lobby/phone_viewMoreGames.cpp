@@ -34,8 +34,8 @@ private:
             .text("JOIN ONE OF OUR UPCOMING GAMES",
                   {.font = ui::font::proximaBold, .size = 46, .color = Color::black(), .width = 470})
             .at(header.at(0.5, 0.62F));
-        if (data().contestJSON)
-            addList(visible().below(header.bottom()), listedTiles(*data().contestJSON));
+        if (const auto& contests = data().contestJSON)
+            addList(visible().below(header.bottom()), listedTiles(*contests));
     }
 
     void show(Phase phase) override {

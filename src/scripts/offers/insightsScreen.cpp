@@ -106,11 +106,13 @@ void InsightsScreen::hide(Phase phase) {
 }
 
 InsightsGame InsightsScreen::readGame() const {
-    if (!params().question)
-        return params().sportEvent ? insightsGame(*params().sportEvent) : InsightsGame();
+    const auto& question = params().question;
+    if (!question) {
+        const auto& event = params().sportEvent;
+        return event ? insightsGame(*event) : InsightsGame();
+    }
     const ContestPtr& contest = data().currentContest;
-    return contest ? insightsGame(*contest, *params().question, valueAt(data().contestOdds, contest->id))
-                   : InsightsGame();
+    return contest ? insightsGame(*contest, *question, valueAt(data().contestOdds, contest->id)) : InsightsGame();
 }
 
 Rect InsightsScreen::buildHeader() const {

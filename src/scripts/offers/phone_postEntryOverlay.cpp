@@ -112,8 +112,10 @@ private:
     void updateSlip() {
         std::vector<double> prices;
         for (const Row& row : rows_) {
-            if (row.selected)
-                prices.push_back(*row.bets[*row.selected].price);
+            if (!row.selected)
+                continue;
+            if (const auto& price = row.bets[*row.selected].price)
+                prices.push_back(*price);
         }
         if (prices.empty())
             return betSlip().collapse();

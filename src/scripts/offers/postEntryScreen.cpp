@@ -101,12 +101,14 @@ Image PostEntryScreen::addBanner(const ScrollView& list, ui::Action onTap) {
         return {};
     }
     banner.setSize(banner.scaleToWidth(list.width() - 2 * gutter).frame().size()).setRadius(16);
-    return banner.anchored(anchor::topLeft).at(gutter, 0).onTap([this, onTap, url = campaign->buttonUrl] {
-        app().analytics.report("bannerAdSelected");
-        if (onTap)
-            onTap();
-        followBanner(url);
-    });
+    return banner.anchored(anchor::topLeft)
+        .at(gutter, 0)
+        .onTap([this, onTap = std::move(onTap), url = campaign->buttonUrl] {
+            app().analytics.report("bannerAdSelected");
+            if (onTap)
+                onTap();
+            followBanner(url);
+        });
 }
 
 void PostEntryScreen::followBanner(const std::string& url) const {
