@@ -1,5 +1,6 @@
 // The home of the rewards: the user's free spins, the wheel to spend them on, and the prizes that it holds.
 // The server alone decides a spin; the wheel plays the same clip for all.
+#include "base/deferred.h"
 #include "base/text.h"
 #include "core/analytics.h"
 #include "core/applicationData.h"
@@ -144,14 +145,14 @@ private:
             return;
         spin_->reply = reply;
         if (spin_->clipEnded)
-            showResult();
+            showResult(reply.userPrize);
     }
 
     void onClipEnded() {
         if (!spin_)
             return;
-        if (spin_->reply) {
-            showResult();
+        if (const auto& reply = spin_->reply) {
+            showResult(reply->userPrize);
             return;
         }
         // A slow reply may still name a prize, so the user waits rather than being told that they lost.
@@ -159,14 +160,14 @@ private:
         app().dialogs.setActivityIndicator(true);
     }
 
-    void showResult() {
-        const std::optional<UserPrize> won = spin_->reply->userPrize;
+    /// Takes the prize by value: the spin, which holds the reply, ends first.
+    void showResult(std::optional<UserPrize> won) {
         endSpin();
         if (!won)
             return navigation().showOverlay(screens::prizeOverlayNoWin, {Effect::CrossFade});
         // The count that was asked for as the spin began may still hold that spin, and the next visit would offer it.
         app().wheel.getUserTokens();
-        navigation().showOverlay(screens::prizeWheelPrizeWin, {Effect::CrossFade}, {won->prize});
+        navigation().showOverlay(screens::prizeWheelPrizeWin, {Effect::CrossFade}, {std::move(won->prize)});
     }
 
     void endSpin() {
@@ -177,7 +178,7 @@ private:
 
     Text title_;
     Text subtitle_;
-    std::optional<SpinTab> spinTab_;
+    Deferred<SpinTab> spinTab_;
     ScrollView featured_;
     std::optional<Spin> spin_;
 };

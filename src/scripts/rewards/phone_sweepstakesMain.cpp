@@ -118,10 +118,11 @@ private:
         const TilePictures pictures(app().files);
         for (int index = 0; const FinishedSweepstakes& sweepstakes : previous) {
             const float side = index % 2 == 0 ? -1 : 1;
-            const auto row = static_cast<float>(index++ / 2);
+            // Two to a row.
+            const int row = index++ / 2;
             previousTile(list.content(), pictures, sweepstakes)
                 .at((area.width + side * (previousTileSize.width + ui::margin)) / 2,
-                    (row + 1) * (previousTileSize.height + ui::margin) - previousTileSize.height / 2);
+                    static_cast<float>(row + 1) * (previousTileSize.height + ui::margin) - previousTileSize.height / 2);
         }
         // A swipe turns the unclaimed pages from either tab.
         tab.onDrag(Axis::Horizontal,
