@@ -91,7 +91,8 @@ void BreakdownFrame::createSummary(const Group& parent, Rect frame) const {
     };
 
     const EntrySlip* slip = entry();
-    const std::int64_t total = data().liveContestData ? data().liveContestData->totalEntries : 0;
+    const auto& live = data().liveContestData;
+    const std::int64_t total = live ? live->totalEntries : 0;
     const auto percent = slip ? percentile(rankOf(*slip), total) : std::nullopt;
     percentGauge(parent, percent).at(column(0, "MY PERCENTILE"));
 

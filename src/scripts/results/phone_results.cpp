@@ -30,29 +30,30 @@ private:
     void createHeader(const Group& header, Rect frame) override { contestHeader(app(), header, frame, contest()); }
 
     void createBody(const Group& body, Rect frame) override {
-        if (!lookUpEntry())
+        const EntrySlip* entry = lookUpEntry();
+        if (!entry)
             return createNoEntryNotice(body, frame);
         const Rect bar = frame.bottomStrip(bottomBarHeight);
         const Group title = body.group();
-        createList(body, frame.below(createTitle(title, frame)).above(bar.top()));
+        createList(body, frame.below(createTitle(title, frame, *entry)).above(bar.top()), *entry);
 
         const Group bottomBar = body.group();
         if (isOpen())
             createEditBar(bottomBar, bar);
         else
-            standingBar(bottomBar, bar, {contest(), *entry_, data().liveContestData, [this] { openBreakdown(); }});
+            standingBar(bottomBar, bar, {contest(), *entry, data().liveContestData, [this] { openBreakdown(); }});
         reveal(title, bottomBar);
     }
 
     /// The title bar and the game header. Answers where they end.
-    float createTitle(const Group& parent, Rect frame) {
-        const auto scorePick = hybridSummary(contest(), *entry_);
+    float createTitle(const Group& parent, Rect frame, const EntrySlip& entry) {
+        const auto scorePick = hybridSummary(contest(), entry);
         const Rect bar = frame.topStrip(scorePick ? scoreboardHeight : titleBarHeight);
         const Rect buttons = createTitleButtons(parent, bar, screens::friendsContest, createShareButton(parent));
         if (scorePick) {
             // The score takes the title's place, which leaves room for the pick on it.
             const Rect board = Rect::between(bar.left() + ui::margin - 4, bar.top(), buttons.left() - 16, bar.bottom());
-            scoreboard(app(), parent, board, contest(), *entry_);
+            scoreboard(app(), parent, board, contest(), entry);
             const Rect rest = frame.below(bar.bottom() - 8).inset(ui::margin, 0);
             captionedRule(parent, rest.topStrip(30), "YOUR PICKS");
             marginPickLine(app(), parent, rest.moved(0, 34).topStrip(56), *scorePick, "WIN BY:");
@@ -68,7 +69,7 @@ private:
         if (!hasGameHeader(contest()))
             return bar.bottom();
         const Rect board = frame.below(bar.bottom() - 8).topStrip(scoreboardHeight);
-        scoreboard(app(), parent, board, contest(), *entry_);
+        scoreboard(app(), parent, board, contest(), entry);
         return board.bottom();
     }
 
@@ -76,11 +77,12 @@ private:
         if (!isOpen())
             return {};
         return parent.image("images/shareButton.png").scaleToHeight(68).onPress([this] {
-            shareEntry(app(), contest(), *entry_);
+            if (entry_)
+                shareEntry(app(), contest(), *entry_);
         });
     }
 
-    void createList(const Group& parent, Rect frame) {
+    void createList(const Group& parent, Rect frame, const EntrySlip& entry) {
         const Group list = ScrollView::create(parent, frame).content();
         float y = 0;
         if (hasGameHeader(contest()) && !contest().hybrid) {
@@ -88,9 +90,9 @@ private:
             y = picksHeadingHeight;
         }
         bool striped = true;
-        for (int index = 0; index < countOf(entry_->answers); ++index) {
+        for (int index = 0; index < countOf(entry.answers); ++index) {
             const Group view = list.group().setY(y);
-            const float height = createCard({app(), contest(), *entry_, index, view, frame.width});
+            const float height = createCard({app(), contest(), entry, index, view, frame.width});
             if (height == 0)
                 continue;
             view.rect({0, 0, frame.width, height}, striped ? ui::color::stripe : ui::color::paper).toBack();
@@ -131,17 +133,20 @@ private:
     }
 
     /// Keeps the slip that it has when the latest list has none, as after a failed fetch.
-    bool lookUpEntry() {
+    const EntrySlip* lookUpEntry() {
         if (const EntrySlip* slip = app().entries.findUserEntry(contest().id))
             entry_ = *slip;
-        return entry_.has_value();
+        return entry_ ? &*entry_ : nullptr;
     }
 
     void refresh() {
-        if (navigation().currentOverlay() == screens::freeBetBreakdown || !lookUpEntry())
+        if (navigation().currentOverlay() == screens::freeBetBreakdown)
+            return;
+        const EntrySlip* entry = lookUpEntry();
+        if (!entry)
             return;
         for (MatchupCard& card : matchups_)
-            card.refresh(contest(), *entry_, app().loop.epochMs());
+            card.refresh(contest(), *entry, app().loop.epochMs());
     }
 
     void onHome() override {

@@ -56,7 +56,8 @@ private:
     }
 
     QnaAnswer liveAnswer(int index) const {
-        return data().liveContestData ? elementOrEmpty(data().liveContestData->qnaAnswers, index) : QnaAnswer();
+        const auto& live = data().liveContestData;
+        return live ? elementOrEmpty(live->qnaAnswers, index) : QnaAnswer();
     }
 
     void createLapText() const {

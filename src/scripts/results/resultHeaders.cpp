@@ -50,7 +50,8 @@ void captioned(const Group& parent, Rect frame, const ObjectBase& emblem, std::s
 
 std::string headerRecordText(const TeamStanding& standing) {
     const std::string record = concat(standing.wins.value_or(0), "-", standing.losses.value_or(0));
-    return standing.ties.value_or(0) == 0 ? record : concat(record, " - ", *standing.ties);
+    const auto ties = standing.ties.value_or(0);
+    return ties == 0 ? record : concat(record, " - ", ties);
 }
 
 void upcomingGameHeader(App& app, const Group& parent, Rect frame, const Contest& contest) {

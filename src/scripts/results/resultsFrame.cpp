@@ -104,7 +104,7 @@ void ResultsFrame::awaitLiveRecord() {
 }
 
 void ResultsFrame::checkLiveRecord(Duration giveUpAt) {
-    if (!data().liveContestData && !liveRecordFailed_ && app().loop.now() < giveUpAt) {
+    if (wait_ && !data().liveContestData && !liveRecordFailed_ && app().loop.now() < giveUpAt) {
         app().loop.after(checkPeriod, {*wait_, [this, giveUpAt] { checkLiveRecord(giveUpAt); }});
         return;
     }
