@@ -4,11 +4,11 @@
 
 namespace pikora::ui {
 
-Tabs Tabs::create(const Group& parent, Rect area, TabsOptions options) {
-    return {parent, area, std::move(options)};
+Tabs Tabs::create(const Group& parent, Rect area, const TabsOptions& options) {
+    return {parent, area, options};
 }
 
-Tabs::Tabs(const Group& parent, Rect area, TabsOptions options) {
+Tabs::Tabs(const Group& parent, Rect area, const TabsOptions& options) {
     const Group view = parent.group();
     ObjectBase::operator=(view);
     const Rect bar = area.topStrip(barHeight);

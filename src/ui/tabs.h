@@ -22,13 +22,13 @@ public:
 
     Tabs() = default;
     /// Across the top of `area`. The tabs live on in the scene, so a screen need not keep the handle.
-    static Tabs create(const Group& parent, Rect area, TabsOptions options);
+    static Tabs create(const Group& parent, Rect area, const TabsOptions& options);
 
     /// Does not call `onSelect`.
     void select(int index) const;
 
 private:
-    Tabs(const Group& parent, Rect area, TabsOptions options);
+    Tabs(const Group& parent, Rect area, const TabsOptions& options);
 
     std::vector<Text> labels_;
     Shape underline_;

@@ -15,8 +15,8 @@ constexpr Duration jamTime = 5s;
 
 } // namespace
 
-TokenDrop::TokenDrop(App& app, const Group& layer, TokenDropOptions options)
-    : loop_(app.loop), layer_(layer), options_(std::move(options)), physics_(app.stage.animator()) {
+TokenDrop::TokenDrop(App& app, Group layer, TokenDropOptions options)
+    : loop_(app.loop), layer_(std::move(layer)), options_(std::move(options)), physics_(app.stage.animator()) {
     buildChute();
     if (options_.tokens > 0)
         loop_.every(dropPeriod, {dropping_, [this] { dropNext(); }});

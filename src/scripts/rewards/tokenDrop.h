@@ -20,7 +20,7 @@ struct TokenDropOptions {
 /// It drops no more, and moves nothing, once it has been destroyed.
 class TokenDrop {
 public:
-    TokenDrop(App& app, const Group& layer, TokenDropOptions options);
+    TokenDrop(App& app, Group layer, TokenDropOptions options);
 
 private:
     void buildChute();

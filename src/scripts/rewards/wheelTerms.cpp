@@ -90,6 +90,8 @@ std::vector<std::string> wheelTerms(const std::string& supportEmail) {
         "is not used before it expires lapses. The sportsbook's own terms, including its house rules, apply to "
         "every bet placed with a free bet.",
 
+        // One section, whose lines are joined like those of the longer ones around it.
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
         "9. Eligible Games\nOnly contests whose lobby tile shows the free-spin badge when you enter them earn a "
         "spin; the badge can be added to or taken from a contest at any time before it locks. Free bets may be "
         "placed on any market that the Orvel Bet sportsbook offers in your state, unless the free bet itself "
