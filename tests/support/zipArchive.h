@@ -39,7 +39,7 @@ inline std::string zipArchive(const std::vector<ZipMember>& members) {
                                    four(content.size()) + two(name.size()) + zeros(2);
         directory += "PK\1\2" + two(madeOnUnix | version) + header + zeros(6) + four(mode << 16);
         directory += four(data.size()) + name;
-        data += "PK\3\4" + header + name + content;
+        data.append("PK\3\4").append(header).append(name).append(content);
     }
     return data + directory + "PK\5\6" + zeros(4) + two(members.size()) + two(members.size()) + four(directory.size()) +
            four(data.size()) + zeros(2);
