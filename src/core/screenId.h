@@ -21,7 +21,11 @@ struct NoParams {};
 
 template <class Params = NoParams>
 struct ScreenId : ScreenName {
-    constexpr ScreenId(std::string_view moduleName, Shown usually) : ScreenName{moduleName, usually} {}
+    // Set in the body, because the static analyzer loses a base that is built from a braced list.
+    constexpr ScreenId(std::string_view moduleName, Shown usually) {
+        name = moduleName;
+        shown = usually;
+    }
 };
 
 } // namespace pikora
