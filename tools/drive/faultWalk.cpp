@@ -154,7 +154,7 @@ int walkFaults(const FaultWalk& walk, const Launcher& launch) {
             line.starts_with(requestNote) ? Json::parse(line.substr(requestNote.size())) : std::nullopt;
         const std::string name = request ? (*request)["request"].text().value_or("") : "";
         const auto isWanted = [&](const std::string& path) { return contains(name, concat(' ', path)); };
-        if (name.empty() || !(walk.onlyPaths.empty() || std::ranges::any_of(walk.onlyPaths, isWanted)))
+        if (!request || name.empty() || !(walk.onlyPaths.empty() || std::ranges::any_of(walk.onlyPaths, isWanted)))
             continue;
         requests.push_back(name);
         std::ranges::move(runsFor(*request), std::back_inserter(runs));

@@ -104,8 +104,8 @@ int runFlow(Driver& driver, const DriveOptions& options) {
     return driver.runFlow(options.flow, report) ? checkArt(driver, options) : failed;
 }
 
-int runMonkey(Driver& driver, const DriveOptions& options, const NoteTaker& note) {
-    Monkey monkey(driver, static_cast<std::uint64_t>(*options.monkeySeed), note);
+int runMonkey(Driver& driver, const DriveOptions& options, std::int64_t seed, const NoteTaker& note) {
+    Monkey monkey(driver, static_cast<std::uint64_t>(seed), note);
     const auto steps = static_cast<int>(options.steps.value_or(defaultSteps));
     try {
         monkey.play(steps);
@@ -137,7 +137,7 @@ int launchAnd(const std::function<int(Driver&)>& drive, const DriveOptions& opti
 /// The arguments without those of the monkey and of the fault walk, and with the time that the run started at.
 std::string replayOptions(const DriveOptions& options, std::span<const std::string> arguments) {
     const std::set<std::string> withValues = {"--monkey", "--steps", "--now", "--jobs", "--only"};
-    std::string line = concat("--now ", *options.now);
+    std::string line = concat("--now ", options.now.value_or(0));
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string& argument = arguments[index];
         const std::string name = argument.substr(0, argument.find('='));
@@ -151,14 +151,15 @@ std::string replayOptions(const DriveOptions& options, std::span<const std::stri
     return line;
 }
 
-int superviseMonkey(const DriveOptions& options, std::span<const std::string> arguments, char** argv) {
+int superviseMonkey(const DriveOptions& options, std::int64_t seed, std::span<const std::string> arguments,
+                    char** argv) {
     const Outcome outcome = supervise([&](const NoteTaker& note) {
-        return launchAnd([&](Driver& driver) { return runMonkey(driver, options, note); }, options, argv);
+        return launchAnd([&](Driver& driver) { return runMonkey(driver, options, seed, note); }, options, argv);
     });
     if (outcome.failure.empty())
         return 0;
     std::cerr << "The monkey's run failed: " << outcome.failure << ". The flow on standard output replays it.\n";
-    std::cout << "# Monkey " << *options.monkeySeed << ": " << outcome.failure << ".\n"
+    std::cout << "# Monkey " << seed << ": " << outcome.failure << ".\n"
               << "# options: " << replayOptions(options, arguments) << '\n'
               << outcome.notes;
     return failed;
@@ -194,8 +195,8 @@ int run(int argc, char** argv) {
             return complain("cannot make a temporary folder; name one with --data");
         options.app.dataFolder = freshFolder->path().toStdString();
     }
-    if (options.monkeySeed)
-        return superviseMonkey(options, arguments, argv);
+    if (const auto seed = options.monkeySeed)
+        return superviseMonkey(options, *seed, arguments, argv);
     if (options.eachFault)
         return walkFaults(options, arguments, argv);
     return launchAnd([&](Driver& driver) { return options.flow.empty() ? runInput(driver) : runFlow(driver, options); },

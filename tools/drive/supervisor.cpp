@@ -122,6 +122,7 @@ void superviseEach(std::size_t count, std::size_t jobs, const std::function<int(
                 done(number, {.failure = concat("it could not be started: ", std::strerror(errno))});
         }
         std::vector<pollfd> ends;
+        ends.reserve(running.size());
         for (const Child& child : running)
             ends.push_back({.fd = child.readEnd, .events = POLLIN});
         if (poll(ends.data(), ends.size(), -1) < 0 && errno != EINTR)

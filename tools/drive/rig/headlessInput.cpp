@@ -11,12 +11,12 @@ void HeadlessInput::setText(const std::string& text) {
 
 void HeadlessInput::type(std::string_view character) {
     if (editing_)
-        edit(concat(editing_->text, character));
+        edit(*editing_, concat(editing_->text, character));
 }
 
 void HeadlessInput::backspace() {
     if (editing_ && !editing_->text.empty())
-        edit(std::string(firstBytes(editing_->text, editing_->text.size() - 1)));
+        edit(*editing_, std::string(firstBytes(editing_->text, editing_->text.size() - 1)));
 }
 
 void HeadlessInput::enter() {
@@ -27,9 +27,9 @@ void HeadlessInput::enter() {
     onReturn();
 }
 
-void HeadlessInput::edit(const std::string& text) {
-    editing_->text = text;
-    const auto onEdited = editing_->onEdited;
+void HeadlessInput::edit(platform::TextEditing& editing, const std::string& text) {
+    editing.text = text;
+    const auto onEdited = editing.onEdited;
     onEdited(text);
 }
 

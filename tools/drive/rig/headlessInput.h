@@ -22,7 +22,8 @@ public:
     void enter();
 
 private:
-    void edit(const std::string& text);
+    /// The listener may end the editing, and with it `editing`.
+    static void edit(platform::TextEditing& editing, const std::string& text);
 
     std::optional<platform::TextEditing> editing_;
 };
