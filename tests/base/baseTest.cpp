@@ -40,7 +40,7 @@ TEST(EventLoop, WorkEndsWithItsOwner) {
 }
 
 TEST(Json, ReadsWhatIsThereAndNothingElse) {
-    const Json json = *Json::parse(R"({"id":12345678901234567,"n":2.5,"big":1e300,"list":["a"],"n":3.5})");
+    const Json json = Json::parse(R"({"id":12345678901234567,"n":2.5,"big":1e300,"list":["a"],"n":3.5})").value();
     EXPECT_EQ(json["id"].id(), "12345678901234567");
     EXPECT_EQ(json["n"].number(), 3.5);
     EXPECT_EQ(json["list"].at(0).text(), "a");

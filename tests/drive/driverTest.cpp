@@ -78,7 +78,7 @@ TEST_F(DriverTest, RefusesWhatItCannotRead) {
     fails({"dance", "wait", "wait soon", "wait -1", "wait 1 2", "tap \"open", "tap \"\\", "tap A 0", "tap-at 1",
            "fault / slow", "fault / reply 200", "rotate sideways", "open nowhere", "open empty no-such-contest",
            "type A", "field 1", "include missing.steps", "expect-header Accept", "refute-screen nowhere"});
-    passes({"  wait\t0\r", "refute \"a \\\"quoted\\\" # text\""});
+    passes({"  wait\t0\r", R"(refute "a \"quoted\" # text")"});
 }
 
 TEST_F(DriverTest, TapsCountFromTheTopAndScrollToTheirTarget) {

@@ -23,7 +23,7 @@ protected:
         std::function<void(const char*)> report_;
     };
 
-    Director::Factory scene(std::string name) {
+    Director::Factory scene(const std::string& name) {
         return [this, name](const Group& root) {
             return std::make_unique<Traced>(root, [this, name](const char* event) {
                 trace += name + event + " ";
@@ -32,8 +32,8 @@ protected:
             });
         };
     }
-    void go(std::string name, Effect effect = Effect::None) { director.gotoScene(name, scene(name), {effect}); }
-    void overlay(std::string name, SceneChange change = {}) { director.showOverlay(name, scene(name), change); }
+    void go(const std::string& name, Effect effect = Effect::None) { director.gotoScene(name, scene(name), {effect}); }
+    void overlay(const std::string& name, SceneChange change = {}) { director.showOverlay(name, scene(name), change); }
     std::string taken() { return std::exchange(trace, {}); }
 
     std::map<std::string, std::function<void()>> hooks;

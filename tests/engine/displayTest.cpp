@@ -19,7 +19,7 @@ TEST_F(Display, ARemovedObjectTakesItsWorkAlongAndIgnoresEverything) {
     EXPECT_EQ(label.frame(), Rect());
     EXPECT_EQ(trace, "");
     EXPECT_FALSE(loop.nextDue());
-}
+} // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the check loses the listeners that the engine holds
 
 TEST_F(Display, ATransitionEndsOnTimeAndALaterOneTakesItsPropertyOver) {
     const Shape box = view.rect({}, {});
@@ -31,7 +31,7 @@ TEST_F(Display, ATransitionEndsOnTimeAndALaterOneTakesItsPropertyOver) {
     EXPECT_EQ(trace, "done ");
     loop.advanceBy(1s);
     EXPECT_EQ(box.position(), (Point{-5, 1000}));
-}
+} // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the check loses the listeners that the engine holds
 
 TEST_F(Display, AGroupMeasuresItsChildrenAsTheyChange) {
     const Group group = view.group().at(100, 100).setScale(2);

@@ -44,7 +44,7 @@ protected:
         loop.settle();
     }
 
-    std::function<void()> note(std::string word) {
+    std::function<void()> note(const std::string& word) {
         return [this, word] { trace += word + " "; };
     }
 

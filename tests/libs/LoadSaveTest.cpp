@@ -21,7 +21,7 @@ struct LoadSaveTest : testing::Test {
 };
 
 TEST_F(LoadSaveTest, ASavedRecordReplacesTheFileInItsFolder) {
-    const Json nested = *Json::parse(R"({"list": [1, [2.5, "three"], {"four": true}]})");
+    const Json nested = Json::parse(R"({"list": [1, [2.5, "three"], {"four": true}]})").value();
     ASSERT_TRUE(tables.saveTable(nested, "state.txt"));
     EXPECT_EQ(tables.loadTable("state.txt", Folder::Documents), std::optional(nested));
 

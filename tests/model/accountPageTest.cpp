@@ -36,7 +36,7 @@ TEST(AccountPage, AnUploadIsRefusedByItsStatusOrItsErrors) {
         {false, "{}", {.refused = true, .alerts = 1}},
     };
     for (const auto& [succeeded, body, verdict] : cases)
-        EXPECT_EQ(judgeAvatarUpload(succeeded, *Json::parse(body)), verdict) << body;
+        EXPECT_EQ(judgeAvatarUpload(succeeded, Json::parse(body).value()), verdict) << body;
 }
 
 TEST(AccountPage, Base64PadsItsLastGroup) {

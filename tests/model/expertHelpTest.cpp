@@ -20,7 +20,7 @@ TEST(ExpertHelp, FeaturesTheLastVideoAndMixesThePublicRestByPriority) {
     EXPECT_EQ(featuredVideo(feed, 2), &feed.newsVideos[1]);
     EXPECT_EQ(featuredVideo(feed, 1), nullptr);
     EXPECT_EQ(expertInsights(feed, 2),
-              (std::vector<ExpertInsight>{&feed.newsQuotes[1], &feed.newsVideos[2], &feed.newsQuotes[0]}));
+              (std::vector<ExpertInsight>{&feed.newsQuotes[1], &feed.newsVideos[2], &feed.newsQuotes.front()}));
 }
 
 TEST(ExpertHelp, ListsTheAnsweredPicksByPriority) {
@@ -35,7 +35,7 @@ TEST(ExpertHelp, ListsTheAnsweredPicksByPriority) {
     const auto picks = expertPicks(feed, 2);
     ASSERT_EQ(picks.size(), 2U);
     EXPECT_EQ(picks[0].expert, &feed.gameExperts[1]);
-    EXPECT_EQ(picks[1].expert, &feed.gameExperts[0]);
+    EXPECT_EQ(picks[1].expert, &feed.gameExperts.front());
     EXPECT_EQ(picks[0].pick.selection, 1);
 }
 

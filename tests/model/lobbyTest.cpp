@@ -175,6 +175,7 @@ TEST(Ticker, TodaysGamesComeFirstAndTheLiveOnesBeforeThem) {
                          game("NFL", inSeptember(5, 19, 5)), game("NFL", inSeptember(5, 21), "ACTIVE")};
     sortTickerGames(games, now);
     std::vector<std::string> starts;
+    starts.reserve(games.size());
     for (const SportEvent& sorted : games)
         starts.push_back(tickerStatus(sorted, now));
     EXPECT_EQ(starts, (std::vector<std::string>{"9:00 pm", "7:05 pm", "7:30 pm", "0:15 am"}));

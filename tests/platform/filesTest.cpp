@@ -12,10 +12,11 @@
 namespace pikora::test {
 namespace {
 
-constexpr std::size_t versionSize = 4 * 1024 * 1024;
+constexpr std::size_t versionSize = std::size_t{4} * 1024 * 1024;
 
 std::string version(int number) {
-    return std::string(versionSize, static_cast<char>('a' + number % 26));
+    // Braces would read the size as a character.
+    return std::string(versionSize, static_cast<char>('a' + number % 26)); // NOLINT(modernize-return-braced-init-list)
 }
 
 bool isWholeVersion(const std::optional<std::string>& content) {
@@ -27,7 +28,7 @@ bool isWholeVersion(const std::optional<std::string>& content) {
 TEST(Files, AKillAtAnyMomentLeavesTheOldContentOrTheNewAndTheNextStartClearsTheDraft) {
     const TempFolder root;
     const std::filesystem::path path = root.path() / "documents" / "state.txt";
-    platform::Files(root.path(), root.path());
+    const platform::Files firstStart(root.path(), root.path());
     ASSERT_TRUE(platform::writeAtomically(path, version(0)));
 
     std::mt19937 moments(7);
