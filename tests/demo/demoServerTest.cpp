@@ -174,7 +174,7 @@ TEST_F(DemoServerTest, ARestartGoesOnWhereTheLastRunEnded) {
 
     waitMinutes(-1000);
     restart();
-    EXPECT_EQ(quickFire()["startTime"], nowMs_ + 3 * 60'000);
+    EXPECT_EQ(quickFire()["startTime"], nowMs_ + std::int64_t{3} * 60'000);
     EXPECT_EQ(quickFireSlip()["answers"][5]["parts"][0]["userSelection"], 1);
     EXPECT_FALSE(rowWith(ask("/qna/friends")["friends"], "username", "EliNovak").is_null());
     EXPECT_EQ(ask("/prizewheel/spin-tokens")["count"], 7);
