@@ -10,10 +10,14 @@ namespace {
 
 using enum OddsType;
 
-OddsMarket market(OddsType type, std::string team, std::string line, std::optional<double> price,
+OddsMarket market(OddsType type, const std::string& team, std::string line, std::optional<double> price,
                   std::string name = "") {
-    return {
-        .pkoTeamId = team, .abbr = upperCase(team), .type = type, .subType = line, .americanOdds = price, .name = name};
+    return {.pkoTeamId = team,
+            .abbr = upperCase(team),
+            .type = type,
+            .subType = std::move(line),
+            .americanOdds = price,
+            .name = std::move(name)};
 }
 
 const QuestionEvent game{.providerId = "g1",
@@ -108,8 +112,9 @@ TEST(Outrights, ShowsTheFiveShortestPricesUnderTheLastShownTitle) {
         {.americanOdds = 300}};
     const OutrightBoard board = outrightBoard(prices);
     std::vector<double> shown;
+    shown.reserve(board.favorites.size());
     for (const OutrightPrice& price : board.favorites)
-        shown.push_back(*price.americanOdds);
+        shown.push_back(price.americanOdds.value());
     EXPECT_EQ(shown, (std::vector<double>{-250, -110, 300, 450, 900}));
     EXPECT_EQ(board.title, "Winner");
 }
