@@ -67,7 +67,13 @@ Json listedOptions(const Json& row, const Game& game) {
         std::ranges::for_each(game.teams, add);
     }
     for (const Json& id : row.value("athletes", Json::array())) {
-        add(*std::ranges::find(athletes, id, [](const Json& athlete) { return athlete.at("athleteId"); }));
+        const auto athlete = std::ranges::find(athletes, id, [](const Json& each) { return each.at("athleteId"); });
+        if (athlete == athletes.end()) {
+            std::cerr << "The demo server knows no athlete " << id << " of the question \"" << row.value("text", "")
+                      << "\".\n";
+            continue;
+        }
+        add(*athlete);
     }
     for (const Json& name : row.value("contestants", Json::array())) {
         add({{"athleteId", "HV_" + inCase(name, std::toupper)}, {"type", "ENTITY_ATHLETE"}, {"name", name}});

@@ -8,12 +8,13 @@ namespace {
 
 // A question that cannot be answered wrongly leaves the crowd and the invented players nothing to share out, so the
 // demo leaves it out rather than stop on it.
-TEST(DemoQuestionsTest, AQuestionWithFewerThanTwoChoicesIsLeftOut) {
+TEST(DemoQuestionsTest, AQuestionWithFewerThanTwoKnownChoicesIsLeftOut) {
     const Game game{.id = "g1", .sport = "FOOTBALL", .start = 0, .end = 100};
     const Json rows = Json::parse(R"([
         {"text": "Nothing to pick?", "options": []},
         {"text": "Only one?", "options": ["Yes"]},
         {"text": "Only the picture?", "options": ["picture", "Yes"], "layout": "SINGLE_IMAGE"},
+        {"text": "Only one that is known?", "athletes": ["rourke", "nobody"]},
         {"text": "Will it rain?", "options": ["Yes", "No"]},
         {"text": "A picture and two?", "options": ["picture", "Yes", "No"], "layout": "SINGLE_IMAGE"}
     ])");
