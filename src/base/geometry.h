@@ -44,8 +44,8 @@ struct Rect {
     constexpr float centerY() const { return y + height / 2; }
     constexpr Point center() const { return {centerX(), centerY()}; }
     constexpr Size size() const { return {width, height}; }
-    /// A side that is not a number counts as none.
-    constexpr bool empty() const { return !(width > 0) || !(height > 0); }
+    /// A side that is not a number counts as none, which `width <= 0` would not say.
+    constexpr bool empty() const { return !(width > 0) || !(height > 0); } // NOLINT(readability-simplify-boolean-expr)
 
     /// The point at these fractions of the width and the height.
     constexpr Point at(float fractionX, float fractionY) const {

@@ -27,7 +27,7 @@ double percentile(Times times, double share) {
     if (times.empty())
         drive::fail("nothing was drawn that could be timed");
     std::ranges::sort(times);
-    return times[static_cast<std::size_t>(share * static_cast<double>(times.size() - 1) + 0.5)];
+    return times[static_cast<std::size_t>(std::lround(share * static_cast<double>(times.size() - 1)))];
 }
 
 double residentMegabytes() {
@@ -46,15 +46,22 @@ void addFrames(Figures& figures, const std::string& name, const Display& display
         {concat(name, "-frame-", display.device.pixelWidth, "-p99"), percentile(times, 0.99), "ms", display.p99Budget});
 }
 
+platform::Device deviceNamed(std::string_view name) {
+    auto device = desktop::deviceNamed(name);
+    if (!device)
+        drive::fail(concat("no device is named ", name));
+    return *device;
+}
+
 Display smallDisplay() {
-    platform::Device device = *desktop::deviceNamed("android");
+    platform::Device device = deviceNamed("android");
     device.pixelWidth = 640;
     device.pixelHeight = 1140;
     return {device, 2.5, 8};
 }
 
 Display largeDisplay() {
-    return {*desktop::deviceNamed("iphone"), 6, 16};
+    return {deviceNamed("iphone"), 6, 16};
 }
 
 Player::Player(const Display& display)
