@@ -27,6 +27,8 @@ struct DriveOptions {
     std::filesystem::path flow;
     std::optional<std::int64_t> monkeySeed;
     std::optional<std::int64_t> steps;
+    /// The arguments of an `open` that the monkey starts with.
+    std::string start;
     bool eachFault = false;
     std::optional<std::int64_t> jobs;
     std::vector<std::string> onlyPaths;
@@ -60,6 +62,8 @@ desktop::Program programFor(DriveOptions& options) {
                  takeNumber(options.monkeySeed, std::numeric_limits<std::int64_t>::max())},
                 {"--steps", "N", concat("how long the monkey plays; default: ", defaultSteps),
                  takeNumber(options.steps, std::numeric_limits<int>::max())},
+                {"--start", "SCREEN", "with --monkey: open this screen, as `open` does, and play from there",
+                 [&](const std::string& value) { return !(options.start = value).empty(); }},
                 {"--each-fault", "", "play FLOW, then again with each request that it made broken in each way",
                  [&](const std::string&) { return options.eachFault = true; }},
                 {"--jobs", "N", "with --each-fault: how many runs at a time; default: 1", takeNumber(options.jobs, 64)},
@@ -108,6 +112,12 @@ int runMonkey(Driver& driver, const DriveOptions& options, std::int64_t seed, co
     Monkey monkey(driver, static_cast<std::uint64_t>(seed), note);
     const auto steps = static_cast<int>(options.steps.value_or(defaultSteps));
     try {
+        if (!options.start.empty())
+            monkey.open(options.start);
+    } catch (const Failure& failure) {
+        return complain(failure.what());
+    }
+    try {
         monkey.play(steps);
     } catch (const Failure& failure) {
         std::cerr << "The monkey is stuck at " << failure.what() << '\n' << driver.describeScreen();
@@ -136,7 +146,7 @@ int launchAnd(const std::function<int(Driver&)>& drive, const DriveOptions& opti
 
 /// The arguments without those of the monkey and of the fault walk, and with the time that the run started at.
 std::string replayOptions(const DriveOptions& options, std::span<const std::string> arguments) {
-    const std::set<std::string> withValues = {"--monkey", "--steps", "--now", "--jobs", "--only"};
+    const std::set<std::string> withValues = {"--monkey", "--steps", "--start", "--now", "--jobs", "--only"};
     std::string line = concat("--now ", options.now.value_or(0));
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string& argument = arguments[index];
@@ -184,8 +194,8 @@ int run(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (const auto exit = desktop::parseOptions(programFor(options), arguments, options.app))
         return exit->print();
-    if (options.monkeySeed ? !options.flow.empty() || options.eachFault : options.steps.has_value())
-        return complain("--steps goes with --monkey, and a FLOW with neither");
+    if (options.monkeySeed ? !options.flow.empty() || options.eachFault : options.steps || !options.start.empty())
+        return complain("--steps and --start go with --monkey, and a FLOW with neither");
     if (options.eachFault ? options.flow.empty() : options.jobs || !options.onlyPaths.empty())
         return complain("--each-fault needs a FLOW, and --jobs and --only go with it");
 

@@ -36,6 +36,13 @@ constexpr std::array linkTargets = {"prizeWheelOnboarding", "prizeWheel",  "spin
                                     "sharePhysicalPrize",   "leaderboard", "contest", "nowhere"};
 constexpr std::array linkEndings = {"", "", "/", "/ab1-3ab2-1", "/ab9-99ab-3ab2-x", "/../%00"};
 
+/// The row at the foot of every pick screen: an arrow to each side, and a dot for each question, the current one full.
+constexpr std::string_view pageArrow = "images/iconArrow@3x.png";
+constexpr std::string_view currentPageDot = "images/pageBubbleClosed@3x.png";
+constexpr std::string_view pageDot = "images/pageBubbleOpen@3x.png";
+/// The share of the height that the header of a screen takes.
+constexpr float headerShare = 0.15F;
+
 constexpr std::array brokenReplies = {"200 \"\"", "200 {}", "200 []",        "200 null", "200 <html>", "200 {\"a\":",
                                       "401 \"\"", "403 {}", "404 Not-Found", "500 {}",   "502 <html>"};
 
@@ -100,11 +107,33 @@ std::vector<Rect> Monkey::reachable(Kind kind) const {
     return frames;
 }
 
+std::vector<Rect> Monkey::picturesOf(std::string_view name) const {
+    std::vector<Rect> frames;
+    for (const Sighting& sighting : rig_.onScreen(Kind::Picture)) {
+        if (sighting.label == name)
+            frames.push_back(sighting.frame);
+    }
+    return frames;
+}
+
+bool Monkey::countsAnswers() const {
+    const auto isCount = [](const Sighting& text) { return text.label.ends_with(" answered"); };
+    return !rig_.host().alert() && std::ranges::any_of(rig_.onScreen(Kind::Text), isCount);
+}
+
+bool Monkey::isFree() const {
+    return !rig_.host().alert() && !rig_.host().isBusy() && !rig_.isChanging();
+}
+
 bool Monkey::canReach(Kind kind, std::string_view label) const {
     if (rig_.isChanging())
         return false;
     const auto sightings = rig_.host().alert() ? rig_.onSystemLayer(kind) : rig_.onScreen(kind);
     return std::ranges::any_of(sightings, [&](const Sighting& sighting) { return sighting.label == label; });
+}
+
+void Monkey::open(const std::string& screen) {
+    act("open ", screen);
 }
 
 void Monkey::play(int steps) {
@@ -138,6 +167,9 @@ void Monkey::step() {
                                                {25, &Monkey::pause},
                                                {25, &Monkey::breakRequests},
                                                {15, &Monkey::mendRequests}}};
+    // A quarter of the steps on a pick screen go to working through it.
+    if (countsAnswers() && below(4) == 0)
+        return answerQuestions();
     int roll = below(1000);
     const Habit* habit = findIf(habits, [&](const Habit& each) { return (roll -= each.perMille) < 0; });
     habit ? (this->*habit->action)() : tapControl();
@@ -190,7 +222,6 @@ void Monkey::type() {
 
 // Random keys would never get past a form, so this gives each field something plausible.
 void Monkey::fillFields() {
-    const auto isFree = [this] { return !rig_.host().alert() && !rig_.host().isBusy() && !rig_.isChanging(); };
     if (rig_.onScreen(Kind::Field).empty())
         return tapControl();
     for (std::size_t number = 1; isFree() && number <= rig_.onScreen(Kind::Field).size(); ++number) {
@@ -200,6 +231,65 @@ void Monkey::fillFields() {
             act("backspace ", characterCount(editing->text));
         if (editing)
             act("type ", inQuotes(textFor(editing->keyboard)));
+    }
+}
+
+// A pick set can be sent only once every question has an answer, and random taps wander off long before that. So now
+// and then the monkey goes through the questions as a player does: a pick on each page, the next page where the pick
+// did not turn to it, back to the first from the last, and SUBMIT as soon as it shows.
+void Monkey::answerQuestions() {
+    constexpr int mostPicks = 24;
+    constexpr int pickMs = 700;
+    const std::string screen = screen_;
+    for (int pick = 0; pick < mostPicks && screen_ == screen && isFree(); ++pick) {
+        if (canReach(Kind::Text, "SUBMIT"))
+            return act("tap SUBMIT");
+        const auto page = picturesOf(currentPageDot);
+        pickAnswer();
+        act("wait ", pickMs);
+        if (screen_ == screen && isFree() && picturesOf(currentPageDot) == page)
+            turnPage();
+    }
+}
+
+void Monkey::pickAnswer() {
+    constexpr std::array slides = {-392.F, -196.F, 196.F, 392.F};
+    constexpr int slideMs = 600;
+    const Rect view = rig_.host().stage().visible();
+    // What spans the whole width turns the page; a slider is narrower.
+    std::vector<Rect> sliders;
+    std::ranges::copy_if(reachable(Kind::Draggable), std::back_inserter(sliders),
+                         [&](const Rect& draggable) { return draggable.width < view.width * 0.9F; });
+    if (!sliders.empty()) {
+        const Point from = oneOf(sliders).center();
+        return act("drag ", coordinates(from), ' ', coordinates(from + Point{oneOf(slides), 0.F}), ' ', slideMs);
+    }
+    // The answers lie between the header and the row of arrows at the foot.
+    const auto arrows = picturesOf(pageArrow);
+    const float foot = arrows.empty() ? view.bottom() : arrows.front().top();
+    std::vector<Rect> answers;
+    std::ranges::copy_if(reachable(Kind::Control), std::back_inserter(answers), [&](const Rect& control) {
+        return control.centerY() > view.at(0, headerShare).y && control.centerY() < foot;
+    });
+    if (!answers.empty())
+        tapAt(oneOf(answers).center());
+}
+
+// Past the last page the arrow does nothing, and an earlier question may still want its answer.
+void Monkey::turnPage() {
+    constexpr int turnMs = 400;
+    const auto arrows = picturesOf(pageArrow);
+    if (arrows.size() != 2)
+        return;
+    const auto page = picturesOf(currentPageDot);
+    tapAt(arrows.back().center());
+    act("wait ", turnMs);
+    if (picturesOf(currentPageDot) != page)
+        return;
+    const std::size_t pages = picturesOf(pageDot).size() + 1;
+    for (std::size_t turn = 1; turn < pages && isFree(); ++turn) {
+        tapAt(arrows.front().center());
+        act("wait ", turnMs);
     }
 }
 

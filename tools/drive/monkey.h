@@ -15,6 +15,8 @@ public:
     /// `note` gets each command before it runs.
     Monkey(Driver& driver, std::uint64_t seed, NoteTaker note);
 
+    /// Shows the screen that a flow's `open` would, with its arguments, as the place that the play starts from.
+    void open(const std::string& screen);
     void play(int steps);
     /// Follows every step. Throws a Failure once the app has stayed too long on an activity indicator, on a blank
     /// screen, or on one with no way out.
@@ -32,6 +34,11 @@ private:
     bool canReach(Sighting::Kind kind, std::string_view label) const;
     /// Those that a finger can reach now: the phone's own while it shows a dialog.
     std::vector<Rect> reachable(Sighting::Kind kind) const;
+    std::vector<Rect> picturesOf(std::string_view name) const;
+    /// Whether a pick screen shows, with its count of the questions answered.
+    bool countsAnswers() const;
+    /// Whether a touch would reach the app now.
+    bool isFree() const;
 
     void step();
     void tapAt(Point position);
@@ -40,6 +47,9 @@ private:
     void drag();
     void type();
     void fillFields();
+    void answerQuestions();
+    void pickAnswer();
+    void turnPage();
     std::string textFor(Keyboard keyboard);
     void pressBack();
     void resume();
