@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""Lets the monkey play many runs, a few at a time, on every device, as several players and from several starting
+places. Prints each failing seed with the file of the flow that replays it, then the screens that the runs reached
+and those that none did.
+
+    tools/soak.py BUILD_FOLDER RUNS [--steps N] [--first-seed N] [--jobs N]
+
+A failing run's flow and log go to BUILD_FOLDER/soak/<seed>.flow and <seed>.log; `tools/flow.sh BUILD_FOLDER
+BUILD_FOLDER/soak/<seed>.flow` plays it again.
+"""
+
+import argparse
+import json
+import os
+import subprocess
+import sys
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+DEVICES = ["android", "iphone", "ipad", "simulator"]
+
+# Who plays, and where they are when the run starts: a player with entries, prizes or a win to announce, a pending
+# link, a pick screen of each kind, the brand login. Beyond that start the monkey finds its own way.
+STARTS = [
+    [],
+    ["--token", "demo"],
+    ["--token", "new"],
+    ["--token", "solo"],
+    ["--token", "tax"],
+    ["--token", "winner"],
+    ["--token", "entered"],
+    ["--token", "demo", "--state", "TX"],
+    ["--token", "entered", "--state", "PA"],
+    ["--token", "demo", "--link", "pikora://prizeWheel"],
+    ["--token", "new", "--link", "pikora://prizeWheelOnboarding"],
+    ["--token", "demo", "--link", "pikora://leaderboard"],
+    ["--token", "solo", "--link", "pikora://contest/house-giveaway"],
+    ["--token", "solo", "--link", "pikora://contest/token-sweeps"],
+    ["--token", "solo", "--link", "pikora://contest/free-bet"],
+    ["--token", "solo", "--link", "pikora://contest/friends-bonus"],
+    ["--token", "solo", "--start", "lineupSelect"],
+    ["--token", "solo", "--start", "lineupSelectMC"],
+    ["--token", "solo", "--start", "lineupSelectKRGA"],
+    ["--token", "solo", "--start", "lineupSelectHV"],
+    ["--token", "solo", "--start", "lineupSelectNASCAR"],
+    ["--token", "demo", "--start", "results"],
+    ["--token", "demo", "--start", "resultsNASCAR"],
+    ["--start", "login"],
+]
+
+# The time and the time zone of the flows, so that a failing run replays with tools/flow.sh.
+NOW = "1798300000"
+TIME_ZONE = "EST5EDT,M3.2.0,M11.1.0"
+
+
+def all_screens(drive):
+    answer = subprocess.run([drive, "--now", NOW], input="screens\n", capture_output=True, text=True, check=True)
+    return set(json.loads(answer.stdout.splitlines()[-1])["screens"])
+
+
+def play(drive, folder, seed, steps):
+    index = seed - 1
+    options = ["--device", DEVICES[index % len(DEVICES)], *STARTS[index // len(DEVICES) % len(STARTS)]]
+    command = [drive, "--now", NOW, "--check-art", *options, "--monkey", str(seed), "--steps", str(steps)]
+    run = subprocess.run(command, capture_output=True, text=True, env=dict(os.environ, TZ=TIME_ZONE))
+    lines = run.stdout.splitlines()
+    if run.returncode == 0 and lines:
+        return seed, options, set(json.loads(lines[-1])["screens"]), None
+    folder.mkdir(parents=True, exist_ok=True)
+    flow = folder / f"{seed}.flow"
+    flow.write_text(run.stdout)
+    (folder / f"{seed}.log").write_text(run.stderr)
+    return seed, options, set(), flow
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("build")
+    parser.add_argument("runs", type=int)
+    parser.add_argument("--steps", type=int, default=1500)
+    parser.add_argument("--first-seed", type=int, default=1)
+    parser.add_argument("--jobs", type=int, default=4)
+    arguments = parser.parse_args()
+
+    build = Path(arguments.build)
+    drive = str(build / "bin" / "pikora-drive")
+    folder = build / "soak"
+    seeds = range(arguments.first_seed, arguments.first_seed + arguments.runs)
+    reached, failed = set(), []
+    with ThreadPoolExecutor(arguments.jobs) as pool:
+        for seed, options, screens, flow in pool.map(lambda seed: play(drive, folder, seed, arguments.steps), seeds):
+            reached |= screens
+            if flow:
+                failed.append(seed)
+                print(f"seed {seed} failed ({' '.join(options)}): {flow}", flush=True)
+
+    unreached = sorted(all_screens(drive) - reached)
+    print(json.dumps({"runs": arguments.runs, "steps": arguments.runs * arguments.steps, "failed": failed,
+                      "reached": sorted(reached), "unreached": unreached}, indent=1))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
