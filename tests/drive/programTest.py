@@ -37,7 +37,8 @@ class ProgramTest(unittest.TestCase):
             self.assertIn(piece, run.stderr)
 
     def test_a_bad_command_line_ends_with_2(self):
-        for arguments in (["--now", "soon"], ["--steps", 5], ["--monkey", -1], ["no-such.flow"]):
+        for arguments in (["--now", "soon"], ["--steps", 5], ["--start", "more"], ["--monkey", -1], ["no-such.flow"],
+                          ["--monkey", 1, "--start", "nowhere"]):
             run = drive(*arguments)
             self.assertEqual((run.returncode, run.stdout), (2, ""), arguments)
 
@@ -50,6 +51,11 @@ class ProgramTest(unittest.TestCase):
             flow = run.communicate()[0].splitlines()
         self.assertEqual(run.returncode, 1)
         self.assertEqual(flow[1], "# options: --now 1798300000 --state PA")
+
+    def test_a_monkey_plays_on_from_the_screen_that_it_starts_on(self):
+        run = drive("--monkey", 1, "--steps", 1, "--now", 1798300000, "--token", "demo", "--start", "cashOutInfo")
+        self.assertEqual(run.returncode, 0)
+        self.assertIn("scripts.phone_cashOutInfo", json.loads(run.stdout)["screens"])
 
 
 unittest.main()

@@ -168,6 +168,9 @@ int superviseMonkey(const DriveOptions& options, std::int64_t seed, std::span<co
     });
     if (outcome.failure.empty())
         return 0;
+    // A start that cannot be opened was said so already, and there is no run to replay.
+    if (outcome.exitCode == misused)
+        return misused;
     std::cerr << "The monkey's run failed: " << outcome.failure << ". The flow on standard output replays it.\n";
     std::cout << "# Monkey " << seed << ": " << outcome.failure << ".\n"
               << "# options: " << replayOptions(options, arguments) << '\n'

@@ -91,6 +91,8 @@ Outcome finish(Child& child) {
     int status = 0;
     waitpid(child.id, &status, 0);
     Outcome outcome{.failure = failureOf(status), .notes = std::move(child.notes)};
+    if (WIFEXITED(status))
+        outcome.exitCode = WEXITSTATUS(status);
     if (child.log && !outcome.failure.empty())
         outcome.log = logEnd(child.log);
     if (child.log)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace pikora::drive {
@@ -12,6 +13,8 @@ using NoteTaker = std::function<void(const std::string& line)>;
 struct Outcome {
     /// How the work ended; empty when it returned 0.
     std::string failure;
+    /// What the work returned, unless it crashed or hung.
+    std::optional<int> exitCode;
     std::string notes;
     /// The end of what it wrote to standard error, when superviseEach() kept that.
     std::string log;
