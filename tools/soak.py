@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Lets the monkey play many runs, a few at a time, on every device, as several players and from several starting
-places. Prints each failing seed with the file of the flow that replays it, then the screens that the runs reached
-and those that none did.
+places. Prints each failing seed with the file of the flow that replays it, then the screens that the runs reached,
+those reached from where a player can be (runs without --start), and those that none reached.
 
     tools/soak.py BUILD_FOLDER RUNS [--steps N] [--first-seed N] [--jobs N]
 
@@ -14,7 +14,7 @@ import json
 import os
 import subprocess
 import sys
-from concurrent.futures import ThreadPoolExecutor
+from concurrent.futures import ThreadPoolExecutor, as_completed
 from pathlib import Path
 
 DEVICES = ["android", "iphone", "ipad", "simulator"]
@@ -38,6 +38,11 @@ STARTS = [
     ["--token", "solo", "--link", "pikora://contest/token-sweeps"],
     ["--token", "solo", "--link", "pikora://contest/free-bet"],
     ["--token", "solo", "--link", "pikora://contest/friends-bonus"],
+    ["--token", "solo", "--link", "pikora://contest/hoops-night"],
+    ["--token", "solo", "--link", "pikora://contest/thursday-props"],
+    ["--token", "solo", "--link", "pikora://contest/diamond-picks"],
+    ["--token", "solo", "--link", "pikora://contest/college-progressive"],
+    ["--token", "solo", "--link", "pikora://contest/monday-hybrid"],
     ["--token", "solo", "--start", "lineupSelect"],
     ["--token", "solo", "--start", "lineupSelectMC"],
     ["--token", "solo", "--start", "lineupSelectKRGA"],
@@ -86,17 +91,22 @@ def main():
     drive = str(build / "bin" / "pikora-drive")
     folder = build / "soak"
     seeds = range(arguments.first_seed, arguments.first_seed + arguments.runs)
-    reached, failed = set(), []
+    reached, in_play, failed = set(), set(), []
     with ThreadPoolExecutor(arguments.jobs) as pool:
-        for seed, options, screens, flow in pool.map(lambda seed: play(drive, folder, seed, arguments.steps), seeds):
+        runs = [pool.submit(play, drive, folder, seed, arguments.steps) for seed in seeds]
+        for run in as_completed(runs):
+            seed, options, screens, flow = run.result()
             reached |= screens
+            if "--start" not in options:
+                in_play |= screens
             if flow:
                 failed.append(seed)
                 print(f"seed {seed} failed ({' '.join(options)}): {flow}", flush=True)
 
-    unreached = sorted(all_screens(drive) - reached)
-    print(json.dumps({"runs": arguments.runs, "steps": arguments.runs * arguments.steps, "failed": failed,
-                      "reached": sorted(reached), "unreached": unreached}, indent=1))
+    summary = {"runs": arguments.runs, "steps": arguments.runs * arguments.steps, "failed": sorted(failed),
+               "reached": sorted(reached), "reachedInPlay": sorted(in_play),
+               "unreached": sorted(all_screens(drive) - reached)}
+    print(json.dumps(summary, indent=1))
     return 1 if failed else 0
 
 
