@@ -106,7 +106,7 @@ def main():
     summary = {"runs": arguments.runs, "steps": arguments.runs * arguments.steps, "failed": sorted(failed),
                "reached": sorted(reached), "reachedInPlay": sorted(in_play),
                "unreached": sorted(all_screens(drive) - reached)}
-    print(json.dumps(summary, indent=1))
+    print(json.dumps(summary))
     return 1 if failed else 0
 
 
