@@ -40,8 +40,8 @@ constexpr std::array linkEndings = {"", "", "/", "/ab1-3ab2-1", "/ab9-99ab-3ab2-
 constexpr std::string_view pageArrow = "images/iconArrow@3x.png";
 constexpr std::string_view currentPageDot = "images/pageBubbleClosed@3x.png";
 constexpr std::string_view pageDot = "images/pageBubbleOpen@3x.png";
-/// The share of the height that the header of a screen takes.
-constexpr float headerShare = 0.15F;
+/// The share of the height that the header of a pick screen and its strip of experts take.
+constexpr float headerShare = 0.25F;
 
 constexpr std::array brokenReplies = {"200 \"\"", "200 {}", "200 []",        "200 null", "200 <html>", "200 {\"a\":",
                                       "401 \"\"", "403 {}", "404 Not-Found", "500 {}",   "502 <html>"};
@@ -242,8 +242,10 @@ void Monkey::answerQuestions() {
     constexpr int pickMs = 700;
     const std::string screen = screen_;
     for (int pick = 0; pick < mostPicks && screen_ == screen && isFree(); ++pick) {
-        if (canReach(Kind::Text, "SUBMIT"))
-            return act("tap SUBMIT");
+        if (canReach(Kind::Text, "SUBMIT")) {
+            act("tap SUBMIT");
+            return act("wait ", changeMs);
+        }
         const auto page = picturesOf(currentPageDot);
         pickAnswer();
         act("wait ", pickMs);
@@ -256,10 +258,10 @@ void Monkey::pickAnswer() {
     constexpr std::array slides = {-392.F, -196.F, 196.F, 392.F};
     constexpr int slideMs = 600;
     const Rect view = rig_.host().stage().visible();
-    // What spans the whole width turns the page; a slider is narrower.
+    // What covers most of the screen turns the page; a slider is a band across it.
     std::vector<Rect> sliders;
     std::ranges::copy_if(reachable(Kind::Draggable), std::back_inserter(sliders),
-                         [&](const Rect& draggable) { return draggable.width < view.width * 0.9F; });
+                         [&](const Rect& draggable) { return draggable.height < view.height / 2; });
     if (!sliders.empty()) {
         const Point from = oneOf(sliders).center();
         return act("drag ", coordinates(from), ' ', coordinates(from + Point{oneOf(slides), 0.F}), ' ', slideMs);
