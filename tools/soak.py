@@ -19,8 +19,9 @@ from pathlib import Path
 
 DEVICES = ["android", "iphone", "ipad", "simulator"]
 
-# Who plays, and where they are when the run starts: a player with entries, prizes or a win to announce, a pending
-# link, a pick screen of each kind, the brand login. Beyond that start the monkey finds its own way.
+# Who plays, and where they are when the run starts: a player with entries, prizes, a win to announce or a tax form
+# before a cash-out, a debug build, a pending link, a pick screen of each kind, the racing results, the brand login.
+# Beyond that start the monkey finds its own way.
 STARTS = [
     [],
     ["--token", "demo"],
@@ -31,6 +32,7 @@ STARTS = [
     ["--token", "entered"],
     ["--token", "demo", "--state", "TX"],
     ["--token", "entered", "--state", "PA"],
+    ["--token", "demo", "--staging"],
     ["--token", "demo", "--link", "pikora://prizeWheel"],
     ["--token", "new", "--link", "pikora://prizeWheelOnboarding"],
     ["--token", "demo", "--link", "pikora://leaderboard"],
@@ -48,6 +50,7 @@ STARTS = [
     ["--token", "solo", "--start", "lineupSelectKRGA"],
     ["--token", "solo", "--start", "lineupSelectHV"],
     ["--token", "solo", "--start", "lineupSelectNASCAR"],
+    ["--token", "tax", "--start", "cashOutInfo"],
     ["--token", "demo", "--start", "results"],
     ["--token", "demo", "--start", "resultsNASCAR"],
     ["--start", "login"],
