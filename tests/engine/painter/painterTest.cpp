@@ -120,7 +120,9 @@ TEST_F(Painting, ARasterIsLetGoWhenTheArtsThatItWasDrawnForAreGone) {
     Pictures pictures(files);
     Typesetter typesetter(files);
     Rasters rasters(pictures, typesetter);
-    const auto art = [](std::string text) { return std::make_shared<const Art>(Art{{100, 40}, TextArt{text, {}}}); };
+    const auto art = [](std::string text) {
+        return std::make_shared<const Art>(Art{{100, 40}, TextArt{std::move(text), {}}});
+    };
     const auto pixels = [&](const std::shared_ptr<const Art>& drawn) {
         return rasters.text(std::get<TextArt>(drawn->content), drawn->size, 2, drawn).pixels.cacheKey();
     };
