@@ -34,9 +34,11 @@ private:
         ui::Tabs::create(board.content, board.area, {.labels = {"MONEY LINE", "SPREAD"}, .onSelect = [this](int index) {
                                                          changeTab(static_cast<Tab>(index));
                                                      }});
-        addBetSlip(250ms);
-
         buildPage();
+        // As on the other odds screens, a slip with nothing to bet on is not shown.
+        if (legs_.empty())
+            return;
+        addBetSlip(250ms);
         for (std::size_t leg = 0; leg < legs_.size(); ++leg) {
             if (const auto side = legs_[leg].picked)
                 toggle(leg, static_cast<std::size_t>(*side));
@@ -50,7 +52,7 @@ private:
 
     /// Selections are never combined across the tabs, so each starts empty.
     void changeTab(Tab tab) {
-        if (std::exchange(tab_, tab) == tab)
+        if (std::exchange(tab_, tab) == tab || legs_.empty())
             return;
         buildPage();
         updateSlip();
@@ -60,7 +62,7 @@ private:
         page_.clear();
         rows_.clear();
         if (legs_.empty())
-            return addNoOddsNotice({page_, area_.topStrip(area_.height - BetSlip::collapsedHeight)});
+            return addNoOddsNotice({page_, area_});
         const Rect explanation = area_.topStrip(explanationHeight);
         page_.rect(explanation, ui::color::stripe);
         page_
