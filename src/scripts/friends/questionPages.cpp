@@ -43,7 +43,9 @@ void matchupPage(App& app, const Group& page, Rect frame, const Contest& contest
     constexpr float logoSize = 104;
     const ContestQuestion& question = contest.question(index);
     const EntryAnswerPart& game = entry.answer(index).firstPart();
-    const bool started = question.event.startTime <= app.loop.epochMs();
+    // The scores and the game's status come with the user's answers; without them the page can only say when the
+    // game starts or started, rather than show a score of nothing to nothing.
+    const bool started = question.event.startTime <= app.loop.epochMs() && index < countOf(entry.answers);
     const Point middle = roomOf(frame).center() - Point{0, 6};
 
     for (const int side : {0, 1}) {
