@@ -36,8 +36,13 @@ void readLines(const std::filesystem::path& file, std::vector<std::string>& line
         if (!isCommand(line))
             continue;
         const Arguments arguments(line);
+        std::error_code ignored;
         if (arguments.command() == "include")
             readLines(file.parent_path() / arguments.text(0), lines, depth + 1);
+        else if (arguments.command() == "choose-file" &&
+                 std::filesystem::is_regular_file(file.parent_path() / arguments.text(0), ignored))
+            // The lines run outside their file, so a file beside it is named by its whole path.
+            lines.push_back(concat("choose-file ", inQuotes((file.parent_path() / arguments.text(0)).string())));
         else if (arguments.command() != "shot")
             lines.push_back(line);
     }
