@@ -189,13 +189,13 @@ void drawItems(QPainter& painter, Rasters& rasters, Layers& layers, std::span<co
 
 Painter::Painter(const platform::Files& files)
     : pictures_(std::make_unique<Pictures>(files)), typesetter_(std::make_unique<Typesetter>(files)),
-      rasters_(std::make_unique<Rasters>(*pictures_, *typesetter_)),
-      layers_(std::make_unique<Layers>([this](QPainter& painter, std::span<const DrawItem> list, Rect area) {
-          drawItems(painter, *rasters_, *layers_, list, area);
-      })),
-      backdrop_(std::make_unique<Backdrop>([this](QPainter& painter, std::span<const DrawItem> list, Rect area) {
-          drawItems(painter, *rasters_, *layers_, list, area);
-      })) {}
+      rasters_(std::make_unique<Rasters>(*pictures_, *typesetter_)) {
+    const Layers::Draw draw = [this](QPainter& painter, std::span<const DrawItem> list, Rect area) {
+        drawItems(painter, *rasters_, *layers_, list, area);
+    };
+    layers_ = std::make_unique<Layers>(draw);
+    backdrop_ = std::make_unique<Backdrop>(draw);
+}
 
 Painter::~Painter() = default;
 
