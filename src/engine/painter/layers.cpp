@@ -7,18 +7,6 @@
 #include <set>
 
 namespace pikora {
-namespace {
-
-bool opaqueIn(const QImage& image, const QRect& area) {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        if (!std::all_of(row + area.left(), row + area.right() + 1, [](QRgb pixel) { return qAlpha(pixel) == 255; }))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 const QImage& Layers::picture(const LayerArt& layer, Size size) {
     Layer& kept = layers_[layer.id];

@@ -1,12 +1,15 @@
-// Our geometry in Qt's terms, and keys for the painter's caches.
+// Our geometry in Qt's terms, keys for the painter's caches, and whether pixels hide what lies behind them.
 #pragma once
 
 #include "engine/art.h"
 
 #include <QBrush>
 #include <QByteArray>
+#include <QImage>
 #include <QLinearGradient>
 #include <QRect>
+
+#include <algorithm>
 
 namespace pikora {
 
@@ -27,6 +30,16 @@ inline QBrush toQt(const Paint& paint, const QRectF& box) {
     gradient.setColorAt(0, toQt(paint.from));
     gradient.setColorAt(1, toQt(paint.to));
     return gradient;
+}
+
+/// Whether every pixel of `area` is opaque, in an image of 32 bits a pixel.
+inline bool opaqueIn(const QImage& image, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(row + area.left(), row + area.right() + 1, [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return false;
+    }
+    return true;
 }
 
 namespace detail {

@@ -22,11 +22,6 @@ QImage blank(QSize size) {
     return image;
 }
 
-bool opaqueRow(const QImage& image, int y, int left, int right) {
-    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    return std::all_of(row + left, row + right + 1, [](QRgb pixel) { return qAlpha(pixel) == 255; });
-}
-
 /// The run of opaque pixels through the middle of the middle row, as high as it stays opaque; empty when that is not
 /// the most of the picture, for which copying some and blending the rest would not pay.
 QRect opaqueMiddle(const QImage& image) {
@@ -42,9 +37,10 @@ QRect opaqueMiddle(const QImage& image) {
     }
     int top = middle.y();
     int bottom = middle.y();
-    for (; top > 0 && opaqueRow(image, top - 1, left, right); --top) {
+    const auto opaqueRow = [&](int y) { return opaqueIn(image, QRect(QPoint(left, y), QPoint(right, y))); };
+    for (; top > 0 && opaqueRow(top - 1); --top) {
     }
-    for (; bottom + 1 < image.height() && opaqueRow(image, bottom + 1, left, right); ++bottom) {
+    for (; bottom + 1 < image.height() && opaqueRow(bottom + 1); ++bottom) {
     }
     const QRect found = QRect(QPoint(left, top), QPoint(right, bottom));
     return 2 * qint64{found.width()} * found.height() >= qint64{image.width()} * image.height() ? found : QRect();
@@ -62,7 +58,7 @@ Raster trimmed(QImage image, QPoint offset) {
             const auto end = static_cast<int>(row.rend() - std::find_if(row.rbegin(), row.rend(), shows));
             used |= QRect(first, y, end - first, 1);
         }
-        opaque = opaque && std::all_of(row.begin(), row.end(), [](QRgb pixel) { return qAlpha(pixel) == 255; });
+        opaque = opaque && opaqueIn(image, QRect(0, y, image.width(), 1));
     }
     if (used.isEmpty())
         return {};
