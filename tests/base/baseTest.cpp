@@ -1,3 +1,4 @@
+#include "base/deferred.h"
 #include "base/eventLoop.h"
 #include "base/json.h"
 #include "base/signal.h"
@@ -7,6 +8,13 @@
 
 namespace pikora {
 namespace {
+
+TEST(Deferred, HoldsThePartOnceBuiltAndStopsAtAUseBefore) {
+    Deferred<std::string> part;
+    EXPECT_DEATH(static_cast<void>(part->size()), "used before it was built");
+    part.emplace("built");
+    EXPECT_EQ(*part, "built");
+}
 
 TEST(EventLoop, RunsTasksInOrderEachAtItsOwnMoment) {
     EventLoop loop;
