@@ -45,6 +45,7 @@ STARTS = [
     ["--token", "solo", "--link", "pikora://contest/diamond-picks"],
     ["--token", "solo", "--link", "pikora://contest/college-progressive"],
     ["--token", "solo", "--link", "pikora://contest/monday-hybrid"],
+    ["--token", "solo", "--link", "pikora://contest/spring-league"],
     ["--token", "solo", "--start", "lineupSelect"],
     ["--token", "solo", "--start", "lineupSelectMC"],
     ["--token", "solo", "--start", "lineupSelectKRGA"],
