@@ -10,8 +10,8 @@ packages=(
     fontconfig fonts-dejavu-core fonts-noto-color-emoji
     qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
     qt6-webengine-dev libqt6webenginecore6-bin qtkeychain-qt6-dev
-    # JSON, zip, physics and the demo server's HTTP
-    nlohmann-json3-dev libzip-dev libbox2d-dev libcpp-httplib-dev
+    # JSON, the case of letters, zip, physics and the demo server's HTTP
+    nlohmann-json3-dev libicu-dev libzip-dev libbox2d-dev libcpp-httplib-dev
     # The art
     librsvg2-bin
     # Every preset configures the tests

@@ -4,6 +4,10 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
+
+#include <unicode/bytestream.h>
+#include <unicode/casemap.h>
 
 namespace pikora {
 namespace {
@@ -34,17 +38,20 @@ std::optional<Number> parsed(std::string_view text) {
     return value;
 }
 
-/// In ASCII and in the second byte of a Latin-1 letter, one bit tells the case.
+/// The root locale's full mappings: they do not depend on the machine's, "ß" becomes "SS", and a sequence that is not
+/// UTF-8 is kept as it stands rather than dropped.
 std::string withCase(std::string_view text, bool lower) {
-    constexpr unsigned char caseBit = 0x20;
-    std::string result(text);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const int upper = static_cast<unsigned char>(text[i]) & ~caseBit;
-        const bool latin = i > 0 && text[i - 1] == '\xC3' && upper >= 0x80 && upper <= 0x9E && upper != 0x97;
-        if (latin || isLetter(text[i]))
-            result[i] = static_cast<char>(lower ? upper | caseBit : upper);
-    }
-    return result;
+    if (text.size() > std::numeric_limits<std::int32_t>::max())
+        return std::string(text);
+    const icu::StringPiece source(text.data(), static_cast<std::int32_t>(text.size()));
+    std::string result;
+    icu::StringByteSink<std::string> sink(&result, source.length());
+    UErrorCode status = U_ZERO_ERROR;
+    if (lower)
+        icu::CaseMap::utf8ToLower("", 0, source, sink, nullptr, status);
+    else
+        icu::CaseMap::utf8ToUpper("", 0, source, sink, nullptr, status);
+    return U_SUCCESS(status) ? result : std::string(text);
 }
 
 } // namespace

@@ -44,7 +44,7 @@ std::string concat(const auto&... pieces) {
 std::optional<double> parseNumber(std::string_view text);
 std::optional<std::int64_t> parseInteger(std::string_view text);
 
-/// Change the case of the ASCII and Latin-1 letters.
+/// Change the case of every letter that has another, in any script, the same way on every machine.
 std::string upperCase(std::string_view text);
 std::string lowerCase(std::string_view text);
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace pikora {
 namespace {
 
@@ -78,8 +80,33 @@ TEST(Text, NamesFromOutsideCannotChangeAPath) {
 
 TEST(Text, KeepsCharactersWhole) {
     EXPECT_EQ(firstBytes("Zoë", 3), "Zo");
-    EXPECT_EQ(upperCase("Zoë ÷ ß 🏈"), "ZOË ÷ ß 🏈");
     EXPECT_EQ(characterCount("Zoë🏈"), 4U);
+}
+
+TEST(Text, ChangesTheCaseOfEveryScript) {
+    struct Case {
+        std::string_view text, upper, lower;
+    };
+    const std::array cases{
+        Case{"ąñ zoë", "ĄÑ ZOË", "ąñ zoë"},
+        Case{"Straße", "STRASSE", "straße"},
+        Case{"Σίσυφος", "ΣΊΣΥΦΟΣ", "σίσυφος"},
+        Case{"Привет, Ёж", "ПРИВЕТ, ЁЖ", "привет, ёж"},
+        // The same on every machine: no Turkish rules, whatever the locale.
+        Case{"ılık İz", "ILIK İZ", "ılık i̇z"},
+        Case{"÷ 🏈 👍🏽 12", "÷ 🏈 👍🏽 12", "÷ 🏈 👍🏽 12"},
+        Case{"a\xFF"
+             "b\xC3",
+             "A\xFF"
+             "B\xC3",
+             "a\xFF"
+             "b\xC3"},
+        Case{"", "", ""},
+    };
+    for (const auto& [text, upper, lower] : cases) {
+        EXPECT_EQ(upperCase(text), upper) << text;
+        EXPECT_EQ(lowerCase(text), lower) << text;
+    }
 }
 
 } // namespace
