@@ -54,6 +54,15 @@ std::string withCase(std::string_view text, bool lower) {
     return U_SUCCESS(status) ? result : std::string(text);
 }
 
+/// The size of the line break or tab that starts the text, in any of the forms that an address book may hold; 0 if
+/// none.
+std::size_t lineBreakAt(std::string_view text) {
+    constexpr std::array<std::string_view, 8> breaks{"\n", "\r",       "\t",           "\v",
+                                                     "\f", "\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"};
+    const auto* found = std::ranges::find_if(breaks, [&](std::string_view it) { return text.starts_with(it); });
+    return found == breaks.end() ? 0 : found->size();
+}
+
 } // namespace
 
 std::string numberText(double value) {
@@ -128,6 +137,28 @@ std::string replaced(std::string_view text, std::string_view piece, std::string_
         text.remove_prefix(found + piece.size());
     }
     return result.append(text);
+}
+
+std::string oneLine(std::string_view text) {
+    std::string line;
+    // The blanks since the last character that is none, and whether a break lies among them.
+    std::string blanks;
+    bool broken = false;
+    while (!text.empty()) {
+        if (const std::size_t size = lineBreakAt(text)) {
+            broken = true;
+            text.remove_prefix(size);
+            continue;
+        }
+        if (text.front() != ' ') {
+            line += broken ? (line.empty() ? "" : " ") : blanks;
+            blanks.clear();
+            broken = false;
+        }
+        (text.front() == ' ' ? blanks : line) += text.front();
+        text.remove_prefix(1);
+    }
+    return broken ? line : line + blanks;
 }
 
 std::size_t characterCount(std::string_view text) {

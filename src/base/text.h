@@ -61,6 +61,10 @@ constexpr bool isLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+/// The text with each line break or tab, and the blanks around it, made one blank between words: a name from outside
+/// that is drawn on one line.
+std::string oneLine(std::string_view text);
+
 std::size_t characterCount(std::string_view text);
 /// At most `maxBytes` of the text, never cutting a character in two.
 std::string_view firstBytes(std::string_view text, std::size_t maxBytes);

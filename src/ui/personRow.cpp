@@ -1,5 +1,6 @@
 #include "ui/personRow.h"
 
+#include "base/text.h"
 #include "ui/backgrounds.h"
 #include "ui/layout.h"
 
@@ -32,14 +33,14 @@ Text fillRow(App& app, const Group& parent, Rect frame, const RankedPerson& who,
 
     const float room = (who.figure.empty() ? frame.right() - margin - who.endRoom : figure.left()) - 20 - left;
     if (!who.note.empty())
-        parent.text(who.note, {.size = 23, .color = color::slate, .align = Align::Left, .maxWidth = room})
+        parent.text(oneLine(who.note), {.size = 23, .color = color::slate, .align = Align::Left, .maxWidth = room})
             .at(left, y + 18);
     return parent
-        .text(who.person.name, {.font = font::proximaSemibold,
-                                .size = 29,
-                                .color = color::ink,
-                                .align = Align::Left,
-                                .maxWidth = room - who.badgeRoom})
+        .text(oneLine(who.person.name), {.font = font::proximaSemibold,
+                                         .size = 29,
+                                         .color = color::ink,
+                                         .align = Align::Left,
+                                         .maxWidth = room - who.badgeRoom})
         .at(left, who.note.empty() ? y : y - 15);
 }
 

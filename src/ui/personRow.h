@@ -11,7 +11,8 @@ struct RankedPerson {
     bool isUser = false;
     /// A row leaves no room for it when it is empty. On the podium it names the medal.
     std::string rank;
-    /// Smaller, under the name.
+    /// Smaller, under the name. It and the name are each drawn on one line, however many the text holds, and cut to
+    /// the room that the row leaves them.
     std::string note;
     std::string figure;
     /// Puts a dollar sign before the figure.

@@ -39,7 +39,8 @@ void drawPlace(App& app, const Group& parent, Rect frame, int place, const Ranke
     portrait(app, parent, *who, step.diameter).at(face);
     parent.image(medalOf(*who, place)).scaleToWidth(step.diameter).at(face.x, face.y + step.diameter / 2);
     parent
-        .text(who->person.name, {.font = font::proximaBold, .size = 26, .color = color::ink, .maxWidth = column.width})
+        .text(oneLine(who->person.name),
+              {.font = font::proximaBold, .size = 26, .color = color::ink, .maxWidth = column.width})
         .at(face.x, face.y - step.diameter / 2 - 28);
 
     const TextStyle style{.font = font::oswaldMedium,

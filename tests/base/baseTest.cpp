@@ -109,5 +109,20 @@ TEST(Text, ChangesTheCaseOfEveryScript) {
     }
 }
 
+TEST(Text, ANameFromOutsideBecomesOneLine) {
+    const std::array<std::pair<std::string_view, std::string_view>, 7> cases{{
+        {"Dana Okafor\nWork", "Dana Okafor Work"},
+        {"Dana \r\n  Okafor\t(mobile)", "Dana Okafor (mobile)"},
+        {"\n Dana\xE2\x80\xA8Okafor\xC2\x85 \n", "Dana Okafor"},
+        {"\n\r\t", ""},
+        // Blanks without a break stand as they are.
+        {"  Dana  Okafor ", "  Dana  Okafor "},
+        {"Zoë 🏈\fLin", "Zoë 🏈 Lin"},
+        {"", ""},
+    }};
+    for (const auto& [text, line] : cases)
+        EXPECT_EQ(oneLine(text), line) << text;
+}
+
 } // namespace
 } // namespace pikora

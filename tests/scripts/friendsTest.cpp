@@ -1,6 +1,9 @@
 // What the demo's address book and its few friends cannot show: odd contacts, and a very long list.
+#include "base/lists.h"
 #include "base/text.h"
 #include "core/navigation.h"
+#include "engine/director.h"
+#include "engine/inspect.h"
 #include "scripts/registerScreens.h"
 #include "support/testApp.h"
 
@@ -19,6 +22,16 @@ struct Game : TestApp {
     void open(ScreenName screen, Duration time = 1s) {
         app.navigation.gotoScene(screen);
         wait(time);
+    }
+
+    std::vector<Sighting> seen() const { return inspect(app.navigation.director().frontView()); }
+
+    Lines texts() const {
+        Lines labels;
+        for (const Sighting& it : seen())
+            if (it.kind == Sighting::Kind::Text)
+                labels.push_back(it.label);
+        return labels;
     }
 };
 
@@ -52,6 +65,38 @@ TEST(FriendsScreens, AnImportThatCannotReadAlertsUnlessTheUserHasLeft) {
         EXPECT_FALSE(game.dialogs.busy);
         EXPECT_EQ(game.dialogs.alerts.size(), leaves ? 0U : 1U);
     }
+}
+
+// An address book and the server keep a name as it was typed, line breaks and all.
+TEST(FriendsScreens, ANameIsShownOnOneLineAndSentAsItCame) {
+    const auto expectOneLine = [](const Lines& texts, std::initializer_list<std::string_view> names) {
+        EXPECT_TRUE(std::ranges::none_of(texts, [](const std::string& text) { return contains(text, "\n"); }));
+        for (const std::string_view name : names)
+            EXPECT_TRUE(std::ranges::find(texts, name) != texts.end()) << name;
+    };
+    Game game(android);
+    game.bridge.contacts = {{{"Dana Okafor\nWork", "555-0114"}}};
+    game.http.answer("/qna/suggestFriends", R"({"status": "success",
+        "suggestedFriends": [{"username": "Dana\r\nO", "uuid": "d1", "phone": "5550114"}]})");
+    game.open(screens::friendsAdd);
+    expectOneLine(game.texts(), {"Dana O", "Dana Okafor Work"});
+
+    const auto sightings = game.seen();
+    const Sighting* add = findIf(sightings, [](const Sighting& it) { return it.label == "images/iconAdd@3x.png"; });
+    ASSERT_TRUE(add);
+    game.stage.touchDown(add->frame.center());
+    game.stage.touchUp(add->frame.center());
+    game.wait(1s);
+    const auto sent = game.http.sent("/qna/addFriends");
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_TRUE(contains(sent[0].body, R"("displayName":"Dana Okafor\nWork")")) << sent[0].body;
+
+    game.data.friendsInfo.friends = {{{"d1", "Dana\nO", "Dana Okafor\nWork"}, 10},
+                                     {{"a1", "Avery\nS", "Avery\nStone"}, 30},
+                                     {{"b1", "Blake\nR", {}}, 20},
+                                     {{"c1", "Casey\nLin", {}}, 5}};
+    game.open(screens::friendsList);
+    expectOneLine(game.texts(), {"Dana O", "Dana Okafor Work", "Avery S"});
 }
 
 TEST(FriendsScreens, ALongListFetchesThePicturesOfOnlyTheRowsNearTheWindow) {
