@@ -6,6 +6,7 @@
 #include "core/applicationData.h"
 #include "core/location.h"
 #include "core/settings.h"
+#include "engine/stage.h"
 
 namespace pikora {
 
@@ -24,7 +25,8 @@ void Campaigns::getPrizeWheelCampaign() {
 }
 
 std::optional<Campaign> Campaigns::choose(std::span<const ContestCampaign> attached, std::string_view type) const {
-    const auto hasArt = [&](const std::string& urlId) { return app_.files.exists(campaignArt(urlId, type)); };
+    // A download that ended well may still be a page of the server's or be cut short, and would leave a blank card.
+    const auto hasArt = [&](const std::string& urlId) { return app_.stage.decodes(campaignArt(urlId, type)); };
     const ContestCampaign* best = bestContestCampaign(attached, type, hasArt);
     if (!best)
         return std::nullopt;

@@ -21,7 +21,8 @@ public:
     /// A failure keeps the earlier choice.
     void getPrizeWheelCampaign();
 
-    /// The best of a contest's campaigns of this type whose picture is at hand, if the list has its record.
+    /// The best of a contest's campaigns of this type whose picture is at hand and can be drawn, if the list has its
+    /// record.
     std::optional<Campaign> choose(std::span<const ContestCampaign> attached, std::string_view type) const;
 
 private:

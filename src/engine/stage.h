@@ -36,6 +36,8 @@ public:
     std::string capture(const Group& group, Rect area, Encoding encoding = {}) const;
     /// Whether the file exists and is a picture.
     bool isPicture(const File& file) const { return renderer_.describe(file).has_value(); }
+    /// Whether it can be drawn at all: a downloaded file may be cut short or damaged behind a sound header.
+    bool decodes(const File& file) const { return renderer_.decodes(file); }
 
     /// Ends the editing of the focused text field.
     void clearFocus();

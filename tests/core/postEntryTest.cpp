@@ -24,7 +24,9 @@ struct AfterAnEntry : testing::Test, TestApp {
 TEST_F(AfterAnEntry, TheBestCampaignWithArtForTheUsersStateShows) {
     data.geocodioState = "NY";
     http.answer("art.test", "picture");
+    http.answer("art.test/7", std::string(FakeRenderer::brokenPicture));
     http.answer("campaigns.json", R"([
+        {"urlId":"torn","assetType":"INTERSTITIAL","imageUrl":"http://art.test/7","states":["NJ"]},
         {"urlId":"far","assetType":"INTERSTITIAL","imageUrl":"http://art.test/1","states":["TX"]},
         {"urlId":"low","assetType":"INTERSTITIAL","imageUrl":"http://art.test/2","states":["NJ"]},
         {"urlId":"top","assetType":"INTERSTITIAL","imageUrl":"http://art.test/3","states":["NY"],"buttonText":"GO"},
@@ -34,9 +36,11 @@ TEST_F(AfterAnEntry, TheBestCampaignWithArtForTheUsersStateShows) {
         {"urlId":"bare","assetType":"ODDS_BANNER","states":["NJ"]}])");
     app.campaigns.retrieveCampaigns();
     wait();
-    EXPECT_EQ(http.count("art.test"), 4);
+    EXPECT_EQ(http.count("art.test"), 5);
 
+    // Art that downloaded but cannot be drawn counts as none.
     const ContestPtr contest = data.currentContest = contestOf(R"({"campaigns":[
+        {"urlId":"torn","type":"INTERSTITIAL","priority":2},
         {"urlId":"far","type":"INTERSTITIAL","priority":1}, {"urlId":"low","type":"INTERSTITIAL","priority":5},
         {"urlId":"top","type":"INTERSTITIAL","priority":3}, {"urlId":"tie","type":"INTERSTITIAL","priority":3},
         {"urlId":"bar","type":"ODDS_BANNER","priority":9}]})");

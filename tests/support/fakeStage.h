@@ -8,9 +8,11 @@
 namespace pikora::test {
 
 /// Every letter is half as wide as it is tall. Every resource is a picture, and so is any other file that exists; a
-/// JPEG has no transparent pixel.
+/// JPEG has no transparent pixel. Every picture decodes but `brokenPicture`.
 class FakeRenderer final : public Renderer {
 public:
+    static constexpr std::string_view brokenPicture = "a picture with a sound header that does not decode";
+
     explicit FakeRenderer(const platform::Files& files) : files_(files) {}
 
     Size measure(const std::string& text, const TextStyle& style) override {
@@ -21,6 +23,10 @@ public:
         if (picture.folder != Folder::Resource && !files_.exists(picture))
             return std::nullopt;
         return PictureInfo{.size = {100, 100}, .opaque = picture.name.ends_with(".jpg")};
+    }
+    /// Only a file that says so of itself does not.
+    bool decodes(const File& picture) override {
+        return describe(picture) && files_.read(picture).value_or("") != brokenPicture;
     }
     std::string encode(const DisplayList&, Size, const Encoding&) override { return "picture"; }
     void forgetUnused() override { ++forgotten; }

@@ -207,6 +207,10 @@ std::optional<PictureInfo> Painter::describe(const File& picture) {
     return pictures_->describe(picture);
 }
 
+bool Painter::decodes(const File& picture) {
+    return pictures_->decodes(picture);
+}
+
 std::string Painter::encode(const DisplayList& list, Size pixels, const Encoding& encoding) {
     const bool jpeg = encoding.format == PictureFormat::Jpeg;
     QImage canvas(qRound(pixels.width), qRound(pixels.height), QImage::Format_ARGB32_Premultiplied);

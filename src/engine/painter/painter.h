@@ -23,6 +23,7 @@ public:
 
     Size measure(const std::string& text, const TextStyle& style) override;
     std::optional<PictureInfo> describe(const File& picture) override;
+    bool decodes(const File& picture) override;
     std::string encode(const DisplayList& list, Size pixels, const Encoding& encoding) override;
     /// Waits for the next paint(), before which the last frame still holds what is gone.
     void forgetUnused() override;

@@ -119,6 +119,11 @@ std::optional<PictureInfo> Pictures::describe(const File& file) {
     return entry->second;
 }
 
+bool Pictures::decodes(const File& file) const {
+    const auto path = readHeader(file) ? files_.path(file) : std::nullopt;
+    return path && !Reader(*path).read().isNull();
+}
+
 QImage Pictures::render(const PictureArt& art, Size box, QSize pixels) {
     const QRect place = QRectF(art.placement.x * pixels.width(), art.placement.y * pixels.height(),
                                art.placement.width * pixels.width(), art.placement.height * pixels.height())

@@ -16,6 +16,7 @@ public:
     explicit Pictures(const platform::Files& files);
 
     std::optional<PictureInfo> describe(const File& file);
+    bool decodes(const File& file) const;
     /// The picture, fitted, tinted, masked and blurred in a box of that many pixels; `box` is its size in units.
     QImage render(const PictureArt& art, Size box, QSize pixels);
 

@@ -97,6 +97,21 @@ TEST_F(Painting, AFileIsReadAnewWhenItChangesAndIgnoredWhenItIsNoPicture) {
     EXPECT_EQ(painter.missingArt(), std::set<std::string>{"images/noSuchPicture.png"});
 }
 
+TEST_F(Painting, APictureCutShortHasAHeaderButDoesNotDecode) {
+    const File art("art.png", Folder::Temporary);
+    const Group group = stage.offscreen().group();
+    const std::string whole = stage.capture(group, group.rect({0, 0, 300, 300}, Color::hex(0x148AFF)).frame());
+    files.write(art, whole);
+    EXPECT_TRUE(painter.decodes(art));
+    files.write(art, whole.substr(0, whole.size() / 2));
+    EXPECT_TRUE(painter.describe(art));
+    EXPECT_FALSE(painter.decodes(art));
+    files.write(art, "<html>");
+    EXPECT_FALSE(painter.decodes(art));
+    EXPECT_FALSE(painter.decodes(File("missing.png", Folder::Temporary)));
+    EXPECT_TRUE(painter.decodes(File("images/home.png")));
+}
+
 TEST_F(Painting, RedrawingWhatChangedGivesTheSameAsRedrawingAll) {
     view.rect(stage.visible(), Color::hex(0x001933));
     view.rect(stage.visible().inset(40), Color::white().withAlpha(0.9F));
