@@ -7,13 +7,18 @@
 #include "ui/backgrounds.h"
 #include "ui/titleBar.h"
 
+#include <algorithm>
+#include <array>
+
 namespace pikora {
 namespace {
 
 using namespace ui;
 
-constexpr float rowHeight = 144;
-constexpr float avatarSize = 96;
+/// At most; on a short screen the avatar keeps clear of the rules around its row.
+constexpr float largestAvatar = 96;
+/// The rules above the account, between it and the address, and below the address, as shares of the screen's height.
+constexpr std::array ruleShares{0.20F, 0.32F, 0.44F};
 
 class EntryXSellAccount final : public OfferScreen {
 public:
@@ -23,18 +28,21 @@ private:
     void create() override {
         background(*this);
         const TitleBar bar = titleBar(*this, {.title = "BET WITH ORVEL BET", .onBack = [this] { goBack(); }});
-        const Rect head = bar.body.topStrip(bar.body.height * 0.36F);
-        view().image("images/orvelbetPortraitBlue.png").setFrame(head.above(head.bottom() - 116).inset(12));
+        std::array<float, ruleShares.size()> rules{};
+        std::ranges::transform(ruleShares, rules.begin(),
+                               [&](float share) { return visible().top() + visible().height * share; });
         view()
             .text("Use your account credentials to sign in \n to ORVEL Bet", {.color = color::ink})
-            .at(head.centerX(), head.bottom() - 60);
+            .at(bar.body.centerX(), (bar.body.top() + rules[0]) / 2);
 
-        const Rect account = bar.body.below(head.bottom()).topStrip(rowHeight).inset(margin, 0);
-        const Rect email = account.moved(0, rowHeight);
-        for (const float y : {account.top(), email.top(), email.bottom()})
-            divider(view(), account.left(), account.right(), y);
+        const Rect lines = Rect::between(bar.body.left(), rules[0], bar.body.right(), rules[2]).inset(margin, 0);
+        for (const float y : rules)
+            divider(view(), lines.left(), lines.right(), y);
+        const Rect account = lines.above(rules[1]);
+        const Rect email = lines.below(rules[1]);
+        const float avatarSize = std::min(largestAvatar, account.height - 24);
         addRow(account, "ACCOUNT:", data().userName.value_or(""), account.width - avatarSize - margin);
-        addAvatar({account.right() - avatarSize / 2, account.centerY()});
+        addAvatar({account.right() - avatarSize / 2, account.centerY()}, avatarSize);
         addRow(email, "EMAIL ADDRESS:", data().userEmail, email.width);
         PillButton(view(), "BET NOW", [this] { openBetting(app()); }).at(email.centerX(), email.bottom() + 104);
     }
@@ -52,7 +60,7 @@ private:
             .at(row.left(), row.centerY() + 20);
     }
 
-    void addAvatar(Point center) const {
+    void addAvatar(Point center, float avatarSize) const {
         view().circle(center, avatarSize / 2, Color::black());
         const Image own = app().images.getPlayerImage(view());
         (own ? own : view().image("images/placeholderImage.png")).scaleToWidth(avatarSize - 8).at(center);
