@@ -66,16 +66,14 @@ private:
             app().phone.setStatusBar(StatusBar::LightTransparent);
     }
 
+    /// The free bet stands on the screen's own white, under its grey label.
     static Group prize(const Group& parent, int freeBet) {
-        const Group card = parent.group();
-        const Rect frame = Rect::around({}, {572, 360});
-        card.roundedRect(frame, cardRadius, Paint{color::deepBlue, color::navy});
-        if (freeBet > 0)
-            card.image("images/confetti@3x.png").setFrame(frame, Fit::Cover).setRadius(cardRadius).setAlpha(0.35F);
-        card.text("CURRENT FREE BET", {.font = font::oswald, .size = 34, .color = color::mist, .letterSpacing = 3})
-            .setY(-104);
-        card.text(concat("$", freeBet), {.font = font::industry, .size = 200, .color = color::gold}).setY(36);
-        return card;
+        const Group amount = parent.group();
+        Column column({0, 0});
+        column.add(amount.text("CURRENT FREE BET",
+                               {.font = font::oswald, .size = 34, .color = color::slate, .letterSpacing = 3}));
+        column.add(amount.text(concat("$", freeBet), {.font = font::industry, .size = 200, .color = color::navy}), 8);
+        return amount;
     }
 
     void openSportsbook() const { app().links.launchXSell(app().settings.xSellSourceIds.freeBet, "OVK_contest"); }
