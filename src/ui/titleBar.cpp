@@ -8,9 +8,7 @@ TitleBar titleBar(const Group& parent, Rect area, TitleBarOptions options) {
     const TextStyle style{
         .font = options.font, .size = 36, .color = textColorOn(options.ground), .maxWidth = area.width - 200};
     bar.title = bar.view.text(std::move(options.title), style).at(area.centerX(), bar.leftSlot().y);
-    ExitOptions exit;
-    if (options.exitTouch)
-        exit.touch = options.exitTouch->of(area.size());
+    const ExitOptions exit{.touch = options.exitTouch};
     if (options.onBack)
         backArrow(bar.view, options.ground, std::move(options.onBack), exit).at(bar.leftSlot());
     if (options.onClose)

@@ -14,8 +14,8 @@ struct TitleBarOptions {
     /// Each control is there only if it has an action.
     Action onBack;
     Action onClose;
-    /// The touch area of both controls, as shares of the area that the bar tops; by default the house's own.
-    std::optional<ScreenShare> exitTouch;
+    /// The touch area of both controls; by default the house's own.
+    std::optional<Size> exitTouch;
 };
 
 struct TitleBar {

@@ -22,8 +22,9 @@ public:
 private:
     void create() override {
         background(*this);
-        const TitleBar bar =
-            titleBar(*this, {.title = "BET WITH ORVEL BET", .onBack = [this] { goBack(); }, .exitTouch = cornerExit});
+        const TitleBar bar = titleBar(*this, {.title = "BET WITH ORVEL BET",
+                                              .onBack = [this] { goBack(); },
+                                              .exitTouch = cornerExit.of(visible().size())});
         const Rect head = bar.body.topStrip(bar.body.height * 0.36F);
         view().image("images/orvelbetPortraitBlue.png").setFrame(head.above(head.bottom() - 116).inset(12));
         view()

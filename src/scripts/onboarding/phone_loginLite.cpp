@@ -26,7 +26,7 @@ private:
         const auto bar = ui::titleBar(*this, {.title = "CREATE ACCOUNT",
                                               .ground = ui::Ground::Dark,
                                               .onBack = [this] { goBack(); },
-                                              .exitTouch = ui::cornerExit});
+                                              .exitTouch = ui::cornerExit.of(visible().size())});
         const Rect form = bar.body.topStrip(bar.body.height * 0.37F);
         const Rect smallPrint = visible().bottomStrip(smallPrintHeight);
 
