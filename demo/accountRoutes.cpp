@@ -128,7 +128,14 @@ std::string_view changeProfile(User& user, const Json& body) {
 }
 
 Reply updateAccount(Call& call) {
-    const auto error = changeProfile(*call.user, call.body());
+    const Json body = call.body();
+    // An address without the birth date is a prize's shipping label: its names are the parcel's, and it neither
+    // renames the player nor makes an account of one who has none. The demo ships nothing, so it only checks it.
+    if (body.contains("postalCode") && !body.contains("dateOfBirth")) {
+        User label;
+        return outcome(changeProfile(label, body));
+    }
+    const auto error = changeProfile(*call.user, body);
     return error.empty() ? saved(call) : outcome(error);
 }
 

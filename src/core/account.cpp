@@ -101,6 +101,7 @@ void Account::forgetUser() {
     data.liveContestData.reset();
     data.mainInit = false;
     data.userInfoRetrieved = false;
+    data.userRecordRead = false;
     data.playerImageDownloaded = false;
     data.userContestsRetrieved = false;
 
@@ -136,6 +137,7 @@ void Account::onUserInfo(const Reply& reply) {
     if (user.urlId)
         identifyUser(*user.urlId);
     data.userInfoRetrieved = true;
+    data.userRecordRead = reply.isOk();
     downloadPlayerImage();
 }
 

@@ -18,8 +18,8 @@ namespace {
 constexpr const char* createPath = "/qna/createAccount";
 constexpr const char* updatePath = "/qna/updateAccount";
 
-/// Stores what both requests send, and answers the snapshot of the names.
-UserInfoTable storeCommonFields(ApplicationData& data, const auto& request) {
+/// Stores the names and the e-mail of a profile that the server has taken; an accepted profile makes an account holder.
+void storeNamesAndEmail(ApplicationData& data, const auto& request) {
     data.firstName = request.firstName;
     data.lastName = request.lastName;
     data.qnaEmail = request.email;
@@ -28,10 +28,24 @@ UserInfoTable storeCommonFields(ApplicationData& data, const auto& request) {
         data.dateOfBirth = displayedBirthDate(*request.dateOfBirth);
     if (request.favoriteLeague)
         data.favoriteLeague = request.favoriteLeague;
-    return {.qnaFirstName = request.firstName,
-            .qnaLastName = request.lastName,
-            .qnaUsername = data.userName.value_or(""),
-            .qnaUserEmail = request.email};
+}
+
+/// The snapshot that prefills the forms follows the profile: only what the request sent changes in it, so that a
+/// change of names keeps the birth date, the league and the user name that the forms show.
+void refreshSnapshot(ApplicationData& data, const auto& request) {
+    UserInfoTable& profile =
+        data.userInfoTable
+            ? *data.userInfoTable
+            : data.userInfoTable.emplace(UserInfoTable{.qnaUsername = data.userName.value_or(""),
+                                                       .dateOfBirth = data.dateOfBirth.value_or(""),
+                                                       .favoriteLeague = data.favoriteLeague.value_or("")});
+    profile.qnaFirstName = request.firstName;
+    profile.qnaLastName = request.lastName;
+    profile.qnaUserEmail = request.email;
+    if (request.dateOfBirth)
+        profile.dateOfBirth = data.dateOfBirth.value_or("");
+    if (request.favoriteLeague)
+        profile.favoriteLeague = *request.favoriteLeague;
 }
 
 /// `form` is the scene that, like the lobby itself, gives way to the lobby.
@@ -105,9 +119,10 @@ void Account::sendProfile(ProfileRequest kind, const Json& body, std::function<v
 void Account::storeNewProfile(const CreateAccountRequest& request) const {
     ApplicationData& data = app_.data;
     data.userName = request.newUserName;
-    UserInfoTable& profile = data.userInfoTable.emplace(storeCommonFields(data, request));
-    profile.dateOfBirth = data.dateOfBirth.value_or("");
-    profile.favoriteLeague = request.favoriteLeague.value_or("");
+    storeNamesAndEmail(data, request);
+    // A new account starts its snapshot afresh, with the name that it was created under.
+    data.userInfoTable.reset();
+    refreshSnapshot(data, request);
 
     if (app_.navigation.currentScene() != screens::prizeWheelOnboarding)
         app_.screenCalls.updateUserData();
@@ -116,16 +131,23 @@ void Account::storeNewProfile(const CreateAccountRequest& request) const {
 
 void Account::storeChangedProfile(const UpdateAccountRequest& request) const {
     ApplicationData& data = app_.data;
-    UserInfoTable& profile = data.userInfoTable.emplace(storeCommonFields(data, request));
-    if (request.sendsBirthDateAndLeague()) {
-        profile.dateOfBirth = data.dateOfBirth.value_or("");
-        profile.favoriteLeague = request.favoriteLeague.value_or("");
-    } else if (const auto& postal = request.address) {
-        profile.qnaAddress = postal->address;
-        profile.qnaAddress2 = postal->address2;
-        profile.qnaCity = postal->city;
-        profile.qnaState = postal->state;
-        profile.qnaZipCode = postal->zipCode;
+    if (request.sendsBirthDateAndLeague() || !request.address) {
+        // The body carries the birth date and the league only as a pair.
+        UpdateAccountRequest sent = request;
+        if (!sent.sendsBirthDateAndLeague())
+            sent.dateOfBirth = sent.favoriteLeague = std::nullopt;
+        storeNamesAndEmail(data, sent);
+        refreshSnapshot(data, sent);
+    } else if (data.userInfoTable) {
+        // The names and the e-mail of a shipping form are the parcel's, not the account's: a prize sent to a
+        // friend must not rename the player, and a player without an account does not get one by claiming.
+        const PostalAddress& postal = *request.address;
+        UserInfoTable& profile = *data.userInfoTable;
+        profile.qnaAddress = postal.address;
+        profile.qnaAddress2 = postal.address2;
+        profile.qnaCity = postal.city;
+        profile.qnaState = postal.state;
+        profile.qnaZipCode = postal.zipCode;
     }
 
     const ScreenName scene = app_.navigation.currentScene();

@@ -34,6 +34,9 @@ struct ApplicationData {
     /// The least version that the server accepts: empty while it is asked for, absent after a failure.
     std::optional<std::string> versionNumber = "";
     bool userInfoRetrieved = false;
+    /// A user record has come in since sign-in or the loading screen. Unlike userInfoRetrieved, which a failed request
+    /// sets too so that the loading screen can go on, it tells that the profile fields are the server's.
+    bool userRecordRead = false;
     bool playerImageDownloaded = false;
     bool lobbyDataRetrieved = false;
     bool contestInfoRetrieved = false;

@@ -43,15 +43,15 @@ Image iconButton(const Group& parent, const File& picture, float size, Color tin
         .onPress(std::move(action));
 }
 
-Image closeCross(const Group& parent, Ground ground, Action action) {
+Image closeCross(const Group& parent, Ground ground, Action action, ExitOptions options) {
     return iconButton(parent, "images/Close@3x.png", 28, textColorOn(ground), std::move(action))
-        .setTouchSize(exitTouchSize);
+        .setTouchSize(options.touch.value_or(exitTouchSize));
 }
 
-Image backArrow(const Group& parent, Ground ground, Action action) {
+Image backArrow(const Group& parent, Ground ground, Action action, ExitOptions options) {
     return iconButton(parent, "images/iconArrow@3x.png", 34, textColorOn(ground), std::move(action))
         .setScale(-1, 1)
-        .setTouchSize(exitTouchSize);
+        .setTouchSize(options.touch.value_or(exitTouchSize));
 }
 
 } // namespace pikora::ui

@@ -39,7 +39,24 @@ Text textButton(const Group& parent, std::string label, Action action,
 
 /// A picture, tinted and fitted into a square of `size`, with room for a finger around it.
 Image iconButton(const Group& parent, const File& picture, float size, Color tint, Action action);
-Image closeCross(const Group& parent, Ground ground, Action action);
-Image backArrow(const Group& parent, Ground ground, Action action);
+/// A touch area given as shares of a screen's width and height.
+struct ScreenShare {
+    float width = 0;
+    float height = 0;
+
+    constexpr Size of(Size screen) const { return {screen.width * width, screen.height * height}; }
+};
+
+/// The corner that most screens give their way out.
+inline constexpr ScreenShare cornerExit{0.35F, 0.1F};
+
+/// The area around a close cross or a back arrow that still takes a finger. By default it is a little larger than a
+/// fingertip; a screen whose corner is its way out gives a larger one, so that a thumb finds it without aiming.
+struct ExitOptions {
+    std::optional<Size> touch;
+};
+
+Image closeCross(const Group& parent, Ground ground, Action action, ExitOptions options = {});
+Image backArrow(const Group& parent, Ground ground, Action action, ExitOptions options = {});
 
 } // namespace pikora::ui

@@ -23,8 +23,12 @@ ModalCard::ModalCard(const Screen& screen, ModalCardOptions options)
     bandTop_ = view_.rect({}, color::band);
     body_ = view_.group();
     foot_ = view_.group();
-    if (options.onClose)
-        closeCross(view_, Ground::Light, std::move(options.onClose)).setTint(color::slate).at(width / 2 - 44, 44);
+    if (options.onClose) {
+        ExitOptions exit;
+        if (options.closeTouch)
+            exit.touch = options.closeTouch->of(screen.visible().size());
+        closeCross(view_, Ground::Light, std::move(options.onClose), exit).setTint(color::slate).at(width / 2 - 44, 44);
+    }
     arrange();
 }
 

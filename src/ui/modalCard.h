@@ -13,6 +13,8 @@ namespace pikora::ui {
 struct ModalCardOptions {
     /// The close cross is there only if it has an action.
     Action onClose;
+    /// The touch area of the close cross, as shares of the screen; by default the house's own.
+    std::optional<ScreenShare> closeTouch;
     /// The dotted pattern at the top.
     bool dotted = true;
     /// How much the scene beneath is darkened.

@@ -8,10 +8,11 @@ TitleBar titleBar(const Group& parent, Rect area, TitleBarOptions options) {
     const TextStyle style{
         .font = options.font, .size = 36, .color = textColorOn(options.ground), .maxWidth = area.width - 200};
     bar.title = bar.view.text(std::move(options.title), style).at(area.centerX(), bar.leftSlot().y);
+    const ExitOptions exit{.touch = options.exitTouch};
     if (options.onBack)
-        backArrow(bar.view, options.ground, std::move(options.onBack)).at(bar.leftSlot());
+        backArrow(bar.view, options.ground, std::move(options.onBack), exit).at(bar.leftSlot());
     if (options.onClose)
-        closeCross(bar.view, options.ground, std::move(options.onClose)).at(bar.rightSlot());
+        closeCross(bar.view, options.ground, std::move(options.onClose), exit).at(bar.rightSlot());
     return bar;
 }
 

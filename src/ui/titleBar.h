@@ -14,6 +14,8 @@ struct TitleBarOptions {
     /// Each control is there only if it has an action.
     Action onBack;
     Action onClose;
+    /// The touch area of both controls; by default the house's own.
+    std::optional<Size> exitTouch;
 };
 
 struct TitleBar {

@@ -75,6 +75,12 @@ TEST_F(AccountTest, ANetworkErrorCountsAsArrivedButGarbageDoesNot) {
     account.retrieveUserInfo();
     wait();
     EXPECT_TRUE(data.userInfoRetrieved && data.playerImageDownloaded);
+    EXPECT_FALSE(data.userRecordRead);
+
+    receive(annsRecord);
+    EXPECT_TRUE(data.userRecordRead);
+    account.signIn("bosToken");
+    EXPECT_FALSE(data.userRecordRead);
 }
 
 TEST_F(AccountTest, ARejectedTokenLeadsToANewSignInThatInheritsNothing) {
@@ -223,19 +229,76 @@ TEST_F(AccountTest, ANewProfileIsStoredAndEndsTheWheelsIntroduction) {
     EXPECT_FALSE(dialogs.busy);
 }
 
-TEST_F(AccountTest, AChangeOfNamesKeepsTheUserNameAndLeavesTheAccountScreen) {
+TEST_F(AccountTest, AChangeChangesWhatItSentAndKeepsTheRestOfTheProfile) {
     addBlankScreens({screens::main});
     showBlankScene(screens::more);
-    receive(annsRecord);
+    receive(R"({"urlId": "ann-0000d", "userName": "ann", "qnaAccount": true, "qnaFirstName": "Ann",
+                "qnaEmail": "ann@mail.test", "dateOfBirth": "1990-03-07", "favoriteLeague": "NBA"})");
     http.answer("/qna/updateAccount", R"({"success": true})");
 
+    // The giveaway form sends the names and the e-mail alone.
     account.updateAccount({.firstName = "Anna", .lastName = "Li", .email = "new@mail.test"});
     wait(1s);
-
+    EXPECT_EQ(http.sent("/qna/updateAccount").at(0).body,
+              R"({"firstName":"Anna","lastName":"Li","email":"new@mail.test"})");
     EXPECT_EQ(data.qnaEmail, "new@mail.test");
-    EXPECT_EQ(data.userInfoTable.value().qnaUsername, "ann");
-    EXPECT_EQ(data.userInfoTable.value().dateOfBirth, "");
+    const UserInfoTable& profile = data.userInfoTable.value();
+    EXPECT_EQ(std::tie(profile.qnaFirstName, profile.qnaLastName, profile.qnaUserEmail),
+              std::tie("Anna", "Li", "new@mail.test"));
+    EXPECT_EQ(std::tie(profile.qnaUsername, profile.dateOfBirth, profile.favoriteLeague),
+              std::tie("ann", "03/07/1990", "NBA"));
+    EXPECT_EQ(std::tie(*data.dateOfBirth, *data.favoriteLeague), std::tie("03/07/1990", "NBA"));
     EXPECT_EQ(app.navigation.currentScene(), screens::main);
+
+    // The profile form sends the birth date and the league as a pair; one of them alone is not sent, nor stored.
+    account.updateAccount({.firstName = "Anna", .lastName = "Li", .email = "new@mail.test", .favoriteLeague = "MLB"});
+    account.updateAccount({.firstName = "Anna",
+                           .lastName = "Li",
+                           .email = "new@mail.test",
+                           .dateOfBirth = "1991-04-08",
+                           .favoriteLeague = "NHL"});
+    wait(1s);
+    EXPECT_EQ(std::tie(profile.dateOfBirth, profile.favoriteLeague), std::tie("04/08/1991", "NHL"));
+    EXPECT_EQ(std::tie(*data.dateOfBirth, *data.favoriteLeague), std::tie("04/08/1991", "NHL"));
+}
+
+TEST_F(AccountTest, AShippingClaimStoresItsAddressAndNothingElseOfTheProfile) {
+    struct Case {
+        const char* record;
+        bool accountHolder;
+    };
+    const Case cases[] = {
+        {R"({"urlId": "bo-00001", "userName": "Rookie0101", "firstName": "Bo"})", false},
+        {R"({"urlId": "ann-0000d", "userName": "ann", "qnaAccount": true, "firstName": "Ann", "qnaFirstName": "Ann",
+             "qnaEmail": "ann@mail.test", "dateOfBirth": "1990-03-07", "favoriteLeague": "NBA"})",
+         true},
+    };
+    showBlankScene(screens::prizeWheelClaimPrize);
+    http.answer("/qna/updateAccount", R"({"success": true})");
+    for (const auto& [record, accountHolder] : cases) {
+        receive(record);
+        const ApplicationData before = data;
+        int stored = 0;
+        account.updateShippingAddress({.firstName = "Cy",
+                                       .lastName = "Parcel",
+                                       .email = "cy@mail.test",
+                                       .address = PostalAddress{.address = "1 Elm St", .city = "Newark"}},
+                                      {app, [&] { ++stored; }});
+        wait(1s);
+
+        EXPECT_EQ(stored, 1);
+        EXPECT_EQ(data.qnaAccount, accountHolder);
+        EXPECT_EQ(std::tie(data.firstName, data.lastName, data.qnaEmail, data.userName),
+                  std::tie(before.firstName, before.lastName, before.qnaEmail, before.userName));
+        EXPECT_EQ(std::tie(data.dateOfBirth, data.favoriteLeague), std::tie(before.dateOfBirth, before.favoriteLeague));
+        EXPECT_EQ(data.userInfoTable.has_value(), accountHolder);
+        if (data.userInfoTable) {
+            const UserInfoTable& profile = *data.userInfoTable;
+            EXPECT_EQ(std::tie(profile.qnaFirstName, profile.qnaUserEmail, profile.dateOfBirth, profile.favoriteLeague),
+                      std::tie("Ann", "ann@mail.test", "03/07/1990", "NBA"));
+            EXPECT_EQ(std::tie(profile.qnaAddress, profile.qnaCity), std::tie("1 Elm St", "Newark"));
+        }
+    }
 }
 
 TEST_F(AccountTest, AChangeUnderAnErrorStatusIsNotStored) {

@@ -88,6 +88,20 @@ TEST_F(DemoServerTest, OnlyAKnownTokenReachesAnAccount) {
     EXPECT_EQ(send("/qna/userEntries").status, 401);
 }
 
+TEST_F(DemoServerTest, AShippingLabelChangesNoProfile) {
+    const Json label{{"firstName", "Cy"}, {"lastName", "Parcel"}, {"email", "cy@mail.test"}, {"address", "1 Elm St"},
+                     {"address2", ""},    {"city", "Newark"},     {"state", "NJ"},           {"postalCode", "07102"}};
+    for (const char* token : {"demo", "solo"}) {
+        token_ = token;
+        const Json before = ask("/qna/userInfo");
+        EXPECT_EQ(ask("/qna/updateAccount", label)["success"], true);
+        EXPECT_EQ(ask("/qna/userInfo"), before) << token;
+    }
+    Json unnamed = label;
+    unnamed["firstName"] = "";
+    EXPECT_EQ(ask("/qna/updateAccount", unnamed)["errors"], Json::array({"FIRST_NAME_CHECK_FAILED"}));
+}
+
 TEST_F(DemoServerTest, AnEntryCanBeChangedUntilTheLock) {
     EXPECT_TRUE(enterQuickFire(2, 0).contains("error"));
     EXPECT_TRUE(enterQuickFire(0, 5).contains("error"));

@@ -17,7 +17,9 @@ public:
 private:
     void create() override {
         ui::background(*this);
-        const auto bar = ui::titleBar(*this, {.title = "DEBUG", .onClose = [this] { close(); }});
+        const auto bar = ui::titleBar(
+            *this,
+            {.title = "DEBUG", .onClose = [this] { close(); }, .exitTouch = ui::cornerExit.of(visible().size())});
         ui::Column column(bar.body.at(0.5, 0));
         for (const char* state : {"NJ", "PA", "TX"}) {
             column.add(ui::PillButton(view(), concat("Set ", state), [this, state] { setState(state); },

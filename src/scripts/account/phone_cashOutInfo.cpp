@@ -77,7 +77,10 @@ private:
 
     void addHeading() {
         const Group page = form_->page();
-        ui::titleBar(page, form_->area(), {.title = "PAYPAL ACCOUNT", .onClose = [this] { returnToAccount(*this); }});
+        ui::titleBar(page, form_->area(),
+                     {.title = "PAYPAL ACCOUNT",
+                      .onClose = [this] { returnToAccount(*this); },
+                      .exitTouch = ui::ScreenShare{0.17F, 0.1F}.of(visible().size())});
         form_->skip(ui::titleBarHeight);
         // The picture takes the height that the form leaves, and a low screen goes without.
         if (const float spare = visible().height - 980; spare > 100)

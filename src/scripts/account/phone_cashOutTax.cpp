@@ -25,7 +25,10 @@ private:
         using namespace ui;
         const auto leave = [this] { returnToAccount(*this); };
         background(*this);
-        const Rect body = titleBar(*this, {.title = "1099-MISC", .onClose = leave}).body.inset(margin, 20);
+        const Rect body = titleBar(*this, {.title = "1099-MISC",
+                                           .onClose = leave,
+                                           .exitTouch = ScreenShare{0.2F, 0.08F}.of(visible().size())})
+                              .body.inset(margin, 20);
 
         const Group page = view().group();
         const float gap = body.height * 0.04F;

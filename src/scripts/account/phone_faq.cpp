@@ -18,7 +18,8 @@ private:
     void create() override {
         ui::background(*this);
         const auto toHelp = [this] { navigation().gotoScene(screens::help, {Effect::SlideDown}); };
-        const auto bar = ui::titleBar(*this, {.title = "FAQs", .onClose = toHelp});
+        const auto bar =
+            ui::titleBar(*this, {.title = "FAQs", .onClose = toHelp, .exitTouch = ui::cornerExit.of(visible().size())});
         const Json content = app().tables.loadTable("HelpText.json", Folder::Resource).value_or(Json());
         ui::faqList(view(), bar.body, decodeFaqSections(content), ui::Ground::Light);
     }

@@ -27,7 +27,8 @@ public:
 private:
     void create() override {
         ui::background(*this);
-        const auto bar = ui::titleBar(*this, {.title = "INFO", .onClose = [this] { leave(); }});
+        const auto bar = ui::titleBar(
+            *this, {.title = "INFO", .onClose = [this] { leave(); }, .exitTouch = ui::cornerExit.of(visible().size())});
         bar.title.setAlpha(0);
 
         const Rect foot = visible().bottomStrip(footHeight);

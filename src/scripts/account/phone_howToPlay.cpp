@@ -47,7 +47,10 @@ private:
             column.add(page.text(step.title, titleStyle), 16);
             column.add(page.text(step.text, textStyle), 10);
         }
-        ui::titleBar(*this, {.onClose = [this] { leave(); }});
+        // The way out reaches over a third of the width; its height is the house's.
+        const Point corner = ui::titleBar(*this, {}).rightSlot();
+        ui::closeCross(view(), ui::Ground::Light, [this] { leave(); }, {.touch = Size{0.35F * visible().width, 110}})
+            .at(corner);
     }
 
     void show(Phase phase) override {

@@ -156,10 +156,13 @@ private:
     }
 
     void editName() const {
-        // Until the user record has been read there is no name, and no telling whether a profile exists.
+        // Until the user record has been read there is no name, and no telling whether a profile exists: an account
+        // holder would be greeted without a name and asked to create the account that they have.
+        if (!data().userRecordRead)
+            return;
         if (data().qnaAccount)
             navigation().showOverlay(screens::createAccount, {Effect::FromBottom, 350ms});
-        else if (data().userName)
+        else
             navigation().showOverlay(screens::editNameOverlay, {Effect::CrossFade, 350ms});
     }
 

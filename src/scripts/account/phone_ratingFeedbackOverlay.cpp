@@ -27,7 +27,7 @@ private:
         const Rect head = visible().topStrip(std::min(visible().height - 680, visible().height * 0.3F));
         haloedLogo(view(), std::min(head.height - 40, 320.F)).at(head.centerX(), head.centerY() + 14);
         const auto leave = [this] { navigation().gotoScene(screens::main, {Effect::SlideDown, 250ms}); };
-        ui::titleBar(*this, {.onClose = leave});
+        ui::titleBar(*this, {.onClose = leave, .exitTouch = ui::ScreenShare{0.2F, 0.08F}.of(visible().size())});
 
         const Group page = ScrollView::create(view(), visible().below(head.bottom()), {.endMargin = 24}).content();
         ui::Column column({visible().width / 2, 12});

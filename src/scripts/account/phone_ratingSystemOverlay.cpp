@@ -18,7 +18,7 @@ private:
             fadeAway();
             navigation().gotoScene(screens::more, {.effect = Effect::Fade, .time = 200ms, .delay = 350ms});
         };
-        ui::ModalCard card = ratingCard(*this, toAccount);
+        ui::ModalCard card = ratingCard(*this, toAccount, ui::cornerExit);
         card.add(haloedLogo(card.body(), 220), 0);
         card.heading("How did we do?");
         card.message("Please take a minute to give us a rating on your experience with our application.");

@@ -28,7 +28,9 @@ public:
 private:
     void create() override {
         ui::background(*this);
-        const auto bar = ui::titleBar(*this, {.title = params().title, .onClose = [this] { leave(); }});
+        const auto bar = ui::titleBar(*this, {.title = params().title,
+                                              .onClose = [this] { leave(); },
+                                              .exitTouch = ui::ScreenShare{0.23F, 0.08F}.of(visible().size())});
         ui::divider(view(), bar.frame.left(), bar.frame.right(), bar.frame.bottom() - 1);
         failure_ = view()
                        .text("The page could not be loaded.", {.color = ui::color::slate})

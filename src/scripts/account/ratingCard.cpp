@@ -2,9 +2,10 @@
 
 namespace pikora {
 
-ui::ModalCard ratingCard(const Screen& screen, ui::Action onClose) {
+ui::ModalCard ratingCard(const Screen& screen, ui::Action onClose, std::optional<ui::ScreenShare> closeTouch) {
     constexpr Rect top{-ui::ModalCard::width / 2, 0, ui::ModalCard::width, 266};
-    ui::ModalCard card(screen, {.onClose = std::move(onClose), .dotted = false, .dimming = 0.4F});
+    ui::ModalCard card(screen,
+                       {.onClose = std::move(onClose), .closeTouch = closeTouch, .dotted = false, .dimming = 0.4F});
     card.body()
         .image("images/confetti@3x.png")
         .setFrame(top, Fit::Cover)

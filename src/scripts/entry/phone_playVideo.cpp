@@ -91,7 +91,9 @@ private:
         controls_.text(" " + params().title, {.size = 30, .align = Align::Left, .maxWidth = top.width - 140})
             .setAlpha(0.65F)
             .at(top.left() + 20, top.centerY());
-        closeCross(controls_, Ground::Dark, [this] { exit(); }).at(top.right() - 48, top.centerY());
+        // A third of the way across the screen as the user holds it, and as high as the strip.
+        closeCross(controls_, Ground::Dark, [this] { exit(); }, {.touch = Size{screen.width / 3, stripHeight}})
+            .at(top.right() - 48, top.centerY());
 
         const Rect bottom = screen.bottomStrip(stripHeight);
         controls_.rect(bottom, stripColor);

@@ -44,7 +44,9 @@ void PrizeCheck::buildControls(PrizeCheckOptions options) const {
     };
     const Ground ground = options.card ? Ground::Dark : Ground::Light;
     const Rect frame = options.card.value_or(visible().moved(0, 14));
-    closeCross(view(), ground, exit).at(frame.right() - 48, frame.top() + 48);
+    // On the sheet the cross's corner takes the finger far down, past the title; on a card it stays near the art.
+    const ScreenShare touch = options.card ? ScreenShare{0.23F, 0.08F} : ScreenShare{1 / 3.F, 0.3F};
+    closeCross(view(), ground, exit, {.touch = touch.of(visible().size())}).at(frame.right() - 48, frame.top() + 48);
 
     const Point link = options.card ? options.card->at(0.5, 1) + Point{0, -46} : visible().at(0.5, 1) + Point{0, -42};
     const auto openRules = [this] { showWebsitePage(app(), WebsitePage::Rules, "RULES"); };

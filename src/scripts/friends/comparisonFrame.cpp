@@ -49,7 +49,8 @@ void ComparisonFrame::create() {
     };
     ui::background(*this);
     const char* title = showsExperts() && !open ? "ORVEL EXPERTS" : "FRIENDS";
-    const Rect body = ui::titleBar(*this, {.title = title, .onClose = leave}).body;
+    const Rect body =
+        ui::titleBar(*this, {.title = title, .onClose = leave, .exitTouch = ui::cornerExit.of(visible().size())}).body;
     if (open) {
         createEntryView(body);
         return;

@@ -29,7 +29,9 @@ private:
     void create() override {
         ui::background(*this);
         const auto leave = [this] { navigation().gotoScene(wayBack(), {.effect = Effect::CrossFade, .time = 350ms}); };
-        body_ = ui::titleBar(*this, {.title = "FRIENDS", .onClose = leave}).body;
+        body_ = ui::titleBar(*this,
+                             {.title = "FRIENDS", .onClose = leave, .exitTouch = ui::cornerExit.of(visible().size())})
+                    .body;
         createIntro();
         if (app().dialogs.isGranted(Permission::Contacts)) {
             intro_.setVisible(false);

@@ -17,9 +17,11 @@ private:
         ui::background(*this, {ui::color::band, ui::color::mist});
         const ui::TitleBar bar = ui::titleBar(*this, {.title = "Friends Contest ST"});
         bar.title.setColor(Color::black());
-        ui::iconButton(bar.view, "images/home.png", 44, ui::color::ink, [this] {
-            navigation().gotoScene(screens::results, {.effect = Effect::FromBottom, .time = 250ms});
-        }).at(bar.leftSlot());
+        ui::iconButton(
+            bar.view, "images/home.png", 44, ui::color::ink,
+            [this] { navigation().gotoScene(screens::results, {.effect = Effect::FromBottom, .time = 250ms}); })
+            .setTouchSize(ui::cornerExit.of(visible().size()))
+            .at(bar.leftSlot());
     }
 
     void show(Phase phase) override {

@@ -24,7 +24,9 @@ public:
 private:
     void create() override {
         ui::background(*this);
-        const ui::TitleBar bar = ui::titleBar(*this, {.title = "FRIENDS", .onClose = [this] { leave(); }});
+        const ui::TitleBar bar = ui::titleBar(
+            *this,
+            {.title = "FRIENDS", .onClose = [this] { leave(); }, .exitTouch = ui::cornerExit.of(visible().size())});
         ui::iconButton(bar.view, "images/contacts@3x.png", 48, ui::color::blue, [this] {
             navigation().gotoScene(screens::friendsAdd, {.effect = Effect::FromBottom});
         }).at(bar.leftSlot());

@@ -22,7 +22,8 @@ public:
 private:
     void create() override {
         ui::background(*this, ui::color::paper.withAlpha(0.95F));
-        const ui::TitleBar top = ui::titleBar(*this, {.onClose = [this] { close(); }});
+        const ui::TitleBar top = ui::titleBar(
+            *this, {.onClose = [this] { close(); }, .exitTouch = ui::ScreenShare{0.1F, 0.1F}.of(visible().size())});
         top.view.setAlpha(0).animate({.time = 250ms, .alpha = 1});
         const Point end = top.rightSlot();
         createSearchBar(Rect::between(top.frame.left() + ui::margin, end.y - 36, end.x - 48, end.y + 36));

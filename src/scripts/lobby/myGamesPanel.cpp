@@ -84,7 +84,12 @@ Group drawHeading(const Group& list, float width) {
 
 void drawMyGamesPanel(App& app, const Group& parent, Rect frame, const MyGamesActions& actions) {
     parent.rect(frame, ui::color::white).blockTouches();
-    const Rect body = ui::titleBar(parent, frame, {.title = "My Games", .onClose = actions.onClose}).body;
+    // The panel is the lower half of the screen; its cross reaches over the share of the whole screen.
+    const Rect body = ui::titleBar(parent, frame,
+                                   {.title = "My Games",
+                                    .onClose = actions.onClose,
+                                    .exitTouch = ui::cornerExit.of({frame.width, 2 * frame.height})})
+                          .body;
     parent.text("Review the results of your games", {.size = 24, .color = ui::color::slate}).at(body.at(0.5, 0));
 
     const Group list = ScrollView::create(parent, body.below(body.top() + 28), {.endMargin = ui::margin}).content();

@@ -65,7 +65,9 @@ private:
     /// Answers the rest of the screen.
     Rect drawHeader() {
         view().image("images/scoreCenter_header.png").setFrame(visible().topStrip(ui::titleBarHeight), Fit::Cover);
-        const ui::TitleBar bar = ui::titleBar(*this, {.ground = ui::Ground::Dark, .onClose = [this] { leave(); }});
+        const ui::TitleBar bar = ui::titleBar(*this, {.ground = ui::Ground::Dark,
+                                                      .onClose = [this] { leave(); },
+                                                      .exitTouch = ui::cornerExit.of(visible().size())});
         const Point slot = bar.leftSlot() + Point{22, 0};
         view()
             .text("HIDE ODDS", {.font = ui::font::oswald, .size = 19, .color = ui::color::mist})

@@ -116,7 +116,8 @@ InsightsGame InsightsScreen::readGame() const {
 }
 
 Rect InsightsScreen::buildHeader() const {
-    const TitleBar bar = titleBar(*this, {.onClose = [this] { close(); }});
+    const TitleBar bar =
+        titleBar(*this, {.onClose = [this] { close(); }, .exitTouch = cornerExit.of(visible().size())});
     view().image("images/insightsHeader.png").scaleToHeight(52).at(bar.title.position());
     divider(view(), bar.frame.left(), bar.frame.right(), bar.frame.bottom());
     return bar.body;

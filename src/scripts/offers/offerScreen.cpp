@@ -13,7 +13,9 @@ void OfferScreen::buildPoster(const File& picture, ui::Action onTap) const {
     ui::dim(*this, 0.5);
     const Image poster = view().image(picture).setScale(0.9F).onTap(std::move(onTap));
     ui::fitInto(poster, visible().inset(ui::margin));
-    ui::closeCross(view(), ui::Ground::Dark, [this] { declineOffer(); }).at(poster.right() - 48, poster.top() + 48);
+    ui::closeCross(view(), ui::Ground::Dark, [this] { declineOffer(); },
+                   {.touch = ui::ScreenShare{0.23F, 0.08F}.of(visible().size())})
+        .at(poster.right() - 48, poster.top() + 48);
 }
 
 void OfferScreen::goToLobby(SceneChange change) const {

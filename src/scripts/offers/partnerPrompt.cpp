@@ -28,7 +28,8 @@ void PartnerPrompt::buildPrompt(Offer offer) const {
     card.roundedRect({-width / 2, 0, width, column.bottom() + 32}, cardRadius, color::navy)
         .setStroke(2, color::deepBlue)
         .toBack();
-    closeCross(card, Ground::Dark, leave).at(width / 2 - 44, 44);
+    closeCross(card, Ground::Dark, leave, {.touch = ScreenShare{0.3F, 0.08F}.of(visible().size())})
+        .at(width / 2 - 44, 44);
     fitInto(card, visible().inset(margin));
 }
 

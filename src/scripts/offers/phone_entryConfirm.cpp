@@ -12,7 +12,8 @@ public:
 
 private:
     void create() override {
-        ui::ModalCard card(*this, {.onClose = [this] { goToLobby({.effect = Effect::SlideRight}); }});
+        ui::ModalCard card(
+            *this, {.onClose = [this] { goToLobby({.effect = Effect::SlideRight}); }, .closeTouch = ui::cornerExit});
         card.picture("images/modalCheck@3x.png");
         card.heading("Awesome! You've created your entry.");
         card.button("PLAY MORE GAMES",

@@ -13,7 +13,7 @@ public:
 private:
     void create() override {
         const auto leave = [this] { goToLobby({.effect = Effect::SlideRight}); };
-        ui::ModalCard card(*this, {.onClose = leave});
+        ui::ModalCard card(*this, {.onClose = leave, .closeTouch = ui::cornerExit});
         card.picture("images/modalCheck@3x.png", 280);
         card.heading("Awesome! You have created your entry.");
         card.button("OK", leave);

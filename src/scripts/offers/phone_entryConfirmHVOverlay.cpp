@@ -34,7 +34,8 @@ private:
         ui::showPickBanner(page, {0, 284, card.width, 290}, pick);
         ui::tuneInLine(page, "images/hiddenVoiceLogo@3x.png").at(card.centerX(), 648);
         addButtons(page, card.inset(16).bottomStrip(200));
-        ui::closeCross(page, ui::Ground::Dark, [this] { leave(); }).at(card.right() - 48, 72);
+        ui::closeCross(page, ui::Ground::Dark, [this] { leave(); }, {.touch = ui::cornerExit.of(visible().size())})
+            .at(card.right() - 48, 72);
         ui::fitInto(page, visible().inset(16));
 
         createShareScreenshotHiddenVoice(app(), pick.name, pick.percent, pick.singerKey);

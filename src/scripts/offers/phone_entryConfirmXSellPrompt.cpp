@@ -20,7 +20,9 @@ public:
 private:
     void create() override {
         background(*this, color::navy.withAlpha(0.98F));
-        const TitleBar bar = titleBar(*this, {.ground = Ground::Dark, .onClose = [this] { declineOffer(); }});
+        const TitleBar bar = titleBar(*this, {.ground = Ground::Dark,
+                                              .onClose = [this] { declineOffer(); },
+                                              .exitTouch = ScreenShare{0.3F, 0.08F}.of(visible().size())});
         view().image("images/orvelBet.png").scaleToHeight(60).at(bar.title.position());
 
         const Rect foot = visible().bottomStrip(236);

@@ -27,7 +27,9 @@ private:
         view().rect(band, Paint{color::deepBlue, color::navy});
         addEdges();
 
-        const TitleBar bar = titleBar(*this, {.ground = Ground::Dark, .onClose = [this] { declineOffer(); }});
+        const TitleBar bar = titleBar(*this, {.ground = Ground::Dark,
+                                              .onClose = [this] { declineOffer(); },
+                                              .exitTouch = ScreenShare{0.3F, 0.08F}.of(visible().size())});
         bar.view.circle(bar.rightSlot(), 32, color::deepBlue).toBack();
         view().image("images/xsellLogo@3x.png").scaleToHeight(76).at(bar.title.position());
 

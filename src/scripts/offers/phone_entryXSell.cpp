@@ -26,7 +26,7 @@ private:
                                  data().contestOddsParlay.value_or(ParlayOdds{}));
 
         const auto leave = [this] { goToLobby({.effect = Effect::SlideRight}); };
-        ModalCard card(*this, {.onClose = leave, .dotted = false, .dimming = 0.5});
+        ModalCard card(*this, {.onClose = leave, .closeTouch = cornerExit, .dotted = false, .dimming = 0.5});
         card.picture("images/orvelbetPortraitLandscapeBlue.png", 80);
         card.heading("Your picks all to win");
         const Group grid = card.body().group();

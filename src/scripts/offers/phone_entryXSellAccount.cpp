@@ -27,7 +27,9 @@ public:
 private:
     void create() override {
         background(*this);
-        const TitleBar bar = titleBar(*this, {.title = "BET WITH ORVEL BET", .onBack = [this] { goBack(); }});
+        const TitleBar bar = titleBar(*this, {.title = "BET WITH ORVEL BET",
+                                              .onBack = [this] { goBack(); },
+                                              .exitTouch = cornerExit.of(visible().size())});
         std::array<float, ruleShares.size()> rules{};
         std::ranges::transform(ruleShares, rules.begin(),
                                [&](float share) { return visible().top() + visible().height * share; });

@@ -30,7 +30,8 @@ private:
         const int freeBet = data().liveContestData ? freeBetFor(correct) : 0;
 
         background(*this, color::white);
-        const TitleBar bar = titleBar(*this, {.onClose = [this] { exit(); }});
+        const TitleBar bar =
+            titleBar(*this, {.onClose = [this] { exit(); }, .exitTouch = cornerExit.of(visible().size())});
         row({view().text(concat(correct), {.font = font::oswaldMedium, .size = 60, .color = color::blue}),
              view().text(concat(" OF ", contest ? contest->questions.size() : 0, " CORRECT"),
                          {.font = font::oswaldMedium, .size = 36, .color = color::ink})},

@@ -17,7 +17,8 @@ public:
 
 private:
     void create() override {
-        ModalCard card(*this, {.onClose = [this] { leave(); }, .dimming = 0.85F});
+        ModalCard card(*this,
+                       {.onClose = [this] { leave(); }, .closeTouch = ScreenShare{0.23F, 0.08F}, .dimming = 0.85F});
         card.picture("images/orvelbetPortraitBlue.png", 220);
         card.heading("Congrats!");
         card.message("To use your winnings, click ‘claim’ below to\n download our ORVEL Bet Sportsbook app.\n"

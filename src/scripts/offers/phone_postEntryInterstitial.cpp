@@ -45,7 +45,7 @@ private:
         cross.circle({0, 0}, 30, ui::color::navy.withAlpha(0.6F));
         cross.image("images/Close@3x.png").setSize({24, 24});
         cross.animate({.time = 500ms, .delay = toastTime, .easing = Easing::InOutSine, .alpha = 1});
-        view().tapArea(Rect::around(center, {224, 114})).onTap([this] {
+        view().tapArea(Rect::around(center, ui::cornerExit.of(visible().size()))).onTap([this] {
             leaveFor(app().postEntry.getPostEntryScreen(false));
         });
     }

@@ -56,7 +56,10 @@ ScrollView PostEntryScreen::buildFrame(FrameOptions options) {
         navigation().gotoScene(exit, {.effect = effect, .time = 350ms, .delay = 250ms});
     };
     ui::navyBackground(*this);
-    const auto header = ui::titleBar(*this, {.title = options.title, .ground = ui::Ground::Dark, .onClose = leave});
+    const auto header = ui::titleBar(*this, {.title = options.title,
+                                             .ground = ui::Ground::Dark,
+                                             .onClose = leave,
+                                             .exitTouch = ui::ScreenShare{0.2F, 0.08F}.of(visible().size())});
     if (options.title.empty())
         view().image("images/pikoraLogo.png").setSize({228, 60}).at(header.title.position());
     entryToast(view(), header.body);

@@ -70,6 +70,7 @@ private:
     void fetchRecords() const {
         data().userName = "";
         data().userInfoRetrieved = false;
+        data().userRecordRead = false;
         data().playerImageDownloaded = false;
         data().lobbyDataRetrieved = false;
         data().contestInfoRetrieved = false;

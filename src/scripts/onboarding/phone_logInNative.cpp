@@ -61,8 +61,10 @@ public:
 private:
     void create() override {
         ui::navyBackground(*this);
-        const auto bar = ui::titleBar(
-            *this, {.title = "VERIFY ACCOUNT", .ground = ui::Ground::Dark, .onBack = [this] { goBack(); }});
+        const auto bar = ui::titleBar(*this, {.title = "VERIFY ACCOUNT",
+                                              .ground = ui::Ground::Dark,
+                                              .onBack = [this] { goBack(); },
+                                              .exitTouch = ui::cornerExit.of(visible().size())});
         // The form stays above a phone's keyboard, which covers only the picture.
         const Rect form = bar.body.topStrip(430);
         view()

@@ -23,8 +23,10 @@ public:
 private:
     void create() override {
         ui::navyBackground(*this);
-        const auto bar = ui::titleBar(
-            *this, {.title = "CREATE ACCOUNT", .ground = ui::Ground::Dark, .onBack = [this] { goBack(); }});
+        const auto bar = ui::titleBar(*this, {.title = "CREATE ACCOUNT",
+                                              .ground = ui::Ground::Dark,
+                                              .onBack = [this] { goBack(); },
+                                              .exitTouch = ui::cornerExit.of(visible().size())});
         const Rect form = bar.body.topStrip(bar.body.height * 0.37F);
         const Rect smallPrint = visible().bottomStrip(smallPrintHeight);
 

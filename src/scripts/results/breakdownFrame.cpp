@@ -76,7 +76,11 @@ Rect BreakdownFrame::createTitle(const char* font) {
         app().analytics.report("viewResultsBreakdownExit");
         navigation().gotoScene(opener());
     };
-    return ui::titleBar(*this, {.title = "BREAKDOWN", .font = font, .onClose = goBack}).body;
+    return ui::titleBar(*this, {.title = "BREAKDOWN",
+                                .font = font,
+                                .onClose = goBack,
+                                .exitTouch = ui::cornerExit.of(visible().size())})
+        .body;
 }
 
 void BreakdownFrame::createSummary(const Group& parent, Rect frame) const {

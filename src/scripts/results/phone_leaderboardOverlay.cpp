@@ -37,7 +37,11 @@ private:
         setBusy(true);
         const Group page = view().group();
         page.rect(visible(), ui::color::paper);
-        const Rect body = ui::titleBar(page, visible(), {.title = "LEADERBOARD", .onClose = [this] { goBack(); }}).body;
+        const Rect body = ui::titleBar(page, visible(),
+                                       {.title = "LEADERBOARD",
+                                        .onClose = [this] { goBack(); },
+                                        .exitTouch = ui::ScreenShare{0.23F, 0.1F}.of(visible().size())})
+                              .body;
         const Group winnings = page.group();
         const Group points = page.group().setVisible(false);
         const auto select = [winnings, points](int tab) {

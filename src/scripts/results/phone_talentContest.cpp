@@ -29,7 +29,8 @@ private:
         // The disc keeps the dark cross legible over any scene.
         const Point corner{visible().right() - 52, visible().top() + 62};
         view().circle(corner, 38, ui::color::paper);
-        ui::closeCross(view(), ui::Ground::Light, [this] { onClose(); }).setTouchSize({224, 116}).at(corner);
+        ui::closeCross(view(), ui::Ground::Light, [this] { onClose(); }, {.touch = ui::cornerExit.of(visible().size())})
+            .at(corner);
 
         const Rect frame = visible().below(visible().at(0, 0.16F).y);
         view().rect(frame, ui::color::band);

@@ -84,7 +84,10 @@ private:
         const auto toLobby = [this] {
             navigation().gotoScene(screens::main, {.effect = Effect::CrossFade, .time = 250ms});
         };
-        const Rect body = ui::titleBar(*this, {.title = "Experts", .onClose = toLobby}).body;
+        const Rect body =
+            ui::titleBar(*this,
+                         {.title = "Experts", .onClose = toLobby, .exitTouch = ui::cornerExit.of(visible().size())})
+                .body;
         ui::Tabs::create(view(), body, {.labels = {"All", "NFL", "NCAAF", "MLB", "NBA"}, .onSelect = [this](int tab) {
                                             showLeague(static_cast<League>(tab));
                                         }});

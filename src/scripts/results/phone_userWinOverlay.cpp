@@ -20,7 +20,7 @@ private:
         // Read now: showing the notice resets the winnings.
         const std::string amount = amountText(data().lastWinnings);
 
-        ui::ModalCard card(*this, {.onClose = [this] { fadeAway(100ms); }});
+        ui::ModalCard card(*this, {.onClose = [this] { fadeAway(100ms); }, .closeTouch = ui::cornerExit});
         card.picture("images/trophyNew@3x.png");
         card.heading("Congratulations!");
         card.message("You won:");

@@ -4,7 +4,10 @@
 #include "core/params/freeSpin.h"
 #include "core/screenCalls.h"
 #include "core/screens.h"
-#include "scripts/rewards/posterCard.h"
+#include "ui/backgrounds.h"
+#include "ui/buttons.h"
+#include "ui/layout.h"
+#include "ui/style.h"
 
 namespace pikora {
 namespace {
@@ -14,11 +17,24 @@ public:
     using ScreenWith::ScreenWith;
 
 private:
+    /// The picture takes 80 % of the screen's width and half its height, in the middle; the button has a band of its
+    /// own below it, so that nothing of the explanation lies under a finger. A screen of another shape than the
+    /// phone's fits the picture into that box whole.
     void create() override {
-        posterCard(*this, {.picture = "images/freeSpinExplained.png",
-                           .button = "PLAY FOR FREE",
-                           .onButton = [this] { play(); },
-                           .onClose = [this] { fadeAway(); }});
+        constexpr float bandHeight = 150;
+        constexpr float gap = 12;
+        ui::dim(*this);
+        const Rect box = Rect::around(visible().center(), {0.8F * visible().width, 0.5F * visible().height});
+        const Image art = view().image("images/freeSpinExplained.png");
+        ui::fitInto(art, box);
+        const Rect picture = art.frame();
+
+        const Rect band{picture.left(), picture.bottom() + gap, picture.width, bandHeight};
+        view().roundedRect(band, ui::cardRadius, ui::color::navy).setStroke(2, ui::color::blue.withAlpha(0.5F));
+        ui::PillButton(view(), "PLAY FOR FREE", [this] { play(); }, {.size = {picture.width - 72, 84}})
+            .at(band.center());
+        ui::closeCross(view(), ui::Ground::Dark, [this] { fadeAway(); }, {.touch = ui::cornerExit.of(visible().size())})
+            .at(picture.right() - 38, picture.top() + 38);
     }
 
     void play() const {

@@ -22,7 +22,9 @@ private:
     void create() override {
         ui::background(*this);
         const auto bar = ui::titleBar(*this, {});
-        wideCloseCross(bar.view, ui::Ground::Light, [this] { close(); }).at(bar.rightSlot());
+        wideCloseCross(
+            bar.view, ui::Ground::Light, [this] { close(); }, visible().size())
+            .at(bar.rightSlot());
         const Rect window = visible().below(bar.frame.bottom() - 24);
         const Group page = ScrollView::create(view(), window, {.endMargin = 0.3F * visible().height}).content();
         bar.view.toFront();

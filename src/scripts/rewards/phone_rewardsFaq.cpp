@@ -19,7 +19,9 @@ private:
     void create() override {
         ui::background(*this, ui::color::navy.withAlpha(0.93F));
         const auto bar = ui::titleBar(*this, {.title = "Pikora Spins FAQs", .ground = ui::Ground::Dark});
-        wideCloseCross(bar.view, ui::Ground::Dark, [this] { close(); }).at(bar.rightSlot());
+        wideCloseCross(
+            bar.view, ui::Ground::Dark, [this] { close(); }, visible().size())
+            .at(bar.rightSlot());
         const Json content = app().tables.loadTable("RewardsFaq.json", Folder::Resource).value_or(Json());
         const FaqSection questions{.entries = decodeFaqEntries(content)};
         ui::faqList(view(), bar.body, {&questions, 1}, ui::Ground::Dark);

@@ -84,7 +84,9 @@ private:
                                       {.font = ui::font::proximaSemibold, .size = 24, .color = ui::color::blue}),
                        14);
         ui::divider(view(), rules.left(), rules.right(), rules.bottom(), ui::color::blue);
-        wideCloseCross(view(), ui::Ground::Light, [this] { leave(); }).at(visible().right() - 48, header.y());
+        wideCloseCross(
+            view(), ui::Ground::Light, [this] { leave(); }, visible().size())
+            .at(visible().right() - 48, header.y());
         return column.bottom() + 16;
     }
 

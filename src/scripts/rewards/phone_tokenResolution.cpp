@@ -17,8 +17,6 @@ namespace pikora {
 namespace {
 
 constexpr Size slotSize{300, 44};
-/// What shows of the panel under the result.
-constexpr float footHeight = 190;
 
 void fade(const ObjectBase& object, float alpha, Duration time = 250ms) {
     object.animate({.time = time, .easing = Easing::InOutSine, .alpha = alpha});
@@ -36,7 +34,11 @@ private:
     void create() override {
         casinoState_ = app().location.checkPokerXSellValidity();
         const Rect screen = visible();
-        const Rect panel = screen.bottomStrip(screen.height * 0.36F);
+        const Rect phone = content();
+        // The panel keeps to the phone's proportions, and a taller screen lends it half of what it has to spare.
+        const float spare = (screen.height - phone.height) / 2;
+        const Rect panel = Rect::around({phone.centerX(), phone.top() + 0.8F * phone.height + spare},
+                                        {screen.width, 0.4F * phone.height + spare});
         const Rect slot = Rect::around({screen.centerX(), panel.top() - slotSize.height / 2}, slotSize);
 
         ui::background(*this, ui::color::navy);
@@ -48,18 +50,27 @@ private:
                       .scaleToWidth(400)
                       .at(screen.centerX(), screen.top() + 76)
                       .setAlpha(0);
+        // Once revealed, the panel's upper half stays at the foot, under the result.
         buildResult(Rect::between(screen.left(), screen.top() + (showsHeader() ? 140 : 60), screen.right(),
-                                  screen.bottom() - footHeight));
+                                  screen.bottom() - panel.height / 2));
 
         chute_ = view().group();
         drawChute(slot);
-        drop_.emplace(
-            app(), view().group(),
-            TokenDropOptions{.tokens = params().tokens, .area = screen, .slot = slot, .onArrival = [this](int arrived) {
-                                 count(arrived);
-                             }});
+        drop_.emplace(app(), view().group(),
+                      TokenDropOptions{.tokens = params().tokens,
+                                       .area = screen,
+                                       .slot = slot,
+                                       .entrance = phone,
+                                       .onArrival = [this](int arrived) { count(arrived); }});
         buildPanel(panel);
-        ui::closeCross(view(), ui::Ground::Dark, [this] { goToLobby(); }).at(screen.right() - 48, header_.y());
+
+        // The cross stands near the corner, and the area that takes the finger lies a little inward of it.
+        const float level = screen.top() + 0.1F * phone.height;
+        const auto leave = [this] { goToLobby(); };
+        ui::closeCross(view(), ui::Ground::Dark, leave, {.touch = Size{}}).at(phone.at(0.9F, 0).x, level);
+        view()
+            .tapArea(Rect::around({phone.at(0.85F, 0).x, level}, {0.2F * phone.width, 0.08F * phone.height}))
+            .onTap(leave);
     }
 
     void show(Phase phase) override {
@@ -104,9 +115,9 @@ private:
         lip_ = view().roundedRect(Rect::around(frame.at(0.5F, 0), {slotSize.width + 48, 14}), 7, ui::color::gold);
         tally_ = view().group().at(frame.center());
         count_ =
-            tally_.text("", {.font = ui::font::industry, .size = 130, .color = ui::color::deepBlue, .maxWidth = 560})
-                .setY(-16);
-        tally_.text("TOKENS ENTERED", {.font = ui::font::industry, .size = 42, .color = ui::color::deepBlue}).setY(74);
+            tally_.text("", {.font = ui::font::industry, .size = 130, .color = ui::color::deepBlue, .maxWidth = 560});
+        tally_.text("TOKENS ENTERED", {.font = ui::font::industry, .size = 42, .color = ui::color::deepBlue})
+            .setY(0.075F * content().height);
         button_ = ui::PillButton(view(), "SEE RESULTS", [this] { pressButton(); })
                       .at(frame.centerX(), frame.bottom() - 90)
                       .setAlpha(0);
@@ -115,7 +126,7 @@ private:
     void count(int arrived) const {
         count_.setText(concat(arrived, 'X'));
         if (arrived == params().tokens) {
-            slide(tally_, -80);
+            slide(tally_, -0.1F * content().height);
             fade(button_, 1);
         }
     }
@@ -135,7 +146,7 @@ private:
         button_.setLabel(offersCasino() ? "TRY CASINO" : "CONTINUE");
         fade(tally_, 0);
         fade(title_, 0);
-        slide(panel_, panel_.height() - footHeight);
+        slide(panel_, visible().bottom() - panel_.frame().centerY());
         slide(chute_, content().height);
         slide(lip_, content().height);
         if (showsHeader())

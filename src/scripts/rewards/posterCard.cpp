@@ -12,7 +12,8 @@ Group posterCard(const Screen& screen, PosterCardOptions options) {
     const Rect frame = card.image(options.picture).anchored(anchor::top).frame();
     ui::PillButton(card, std::move(options.button), std::move(options.onButton)).setY(frame.bottom() - 80);
     if (options.onClose)
-        wideCloseCross(card, ui::Ground::Dark, std::move(options.onClose)).at(frame.right() - 48, 48);
+        wideCloseCross(card, ui::Ground::Dark, std::move(options.onClose), screen.visible().size())
+            .at(frame.right() - 48, 48);
     ui::fitInto(card, screen.visible().inset(ui::margin));
     return card;
 }

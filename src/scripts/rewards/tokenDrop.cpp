@@ -40,10 +40,12 @@ void TokenDrop::buildChute() {
 }
 
 void TokenDrop::dropNext() {
+    constexpr float entranceHeight = 50;
     const auto random = [this](int low, int high) { return static_cast<float>(loop_.random(low, high)); };
+    const Rect entrance = options_.entrance.value_or(options_.area);
     const Image token = layer_.image("images/tokenSubmissionToken@3x.png")
                             .setSize({2 * tokenRadius, 2 * tokenRadius})
-                            .at(options_.area.at(random(3, 8) / 10, 0) - Point{0, tokenRadius});
+                            .at(entrance.at(random(3, 8) / 10, 0) - Point{0, entranceHeight});
     physics_.addBall(
         token,
         {.radius = tokenRadius, .bounce = 0.7F, .impulse = {random(100, 300), random(50, 300)}, .solidFor = jamTime});

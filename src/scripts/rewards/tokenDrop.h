@@ -13,6 +13,9 @@ struct TokenDropOptions {
     Rect area;
     /// The opening between the ramps.
     Rect slot;
+    /// Where the tokens come in: each centre 50 units above its top edge, at three to eight tenths of its width, so
+    /// that a token shows its lower edge as it starts to fall. By default `area`.
+    std::optional<Rect> entrance;
     /// Hears how many tokens have reached the floor so far.
     std::function<void(int arrived)> onArrival;
 };

@@ -1,12 +1,12 @@
-// The close cross of the rewards' screens, which takes taps over about a third of the screen's width.
+// The close cross of the rewards' screens, which takes taps over the usual corner of the screen.
 #pragma once
 
 #include "ui/buttons.h"
 
 namespace pikora {
 
-inline Image wideCloseCross(const Group& parent, ui::Ground ground, ui::Action action) {
-    return ui::closeCross(parent, ground, std::move(action)).setTouchSize({224, 114});
+inline Image wideCloseCross(const Group& parent, ui::Ground ground, ui::Action action, Size screen) {
+    return ui::closeCross(parent, ground, std::move(action), {.touch = ui::cornerExit.of(screen)});
 }
 
 } // namespace pikora
