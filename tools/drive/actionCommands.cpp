@@ -134,6 +134,9 @@ void key(Driver& driver, const Arguments& arguments) {
         fail("no such key: ", name);
 
     Rig& rig = driver.rig;
+    // An alert covers the field, whose editor steps aside.
+    if (rig.host().alert())
+        return;
     if (HeadlessInput& input = rig.input(); input.editing()) {
         if (press.kind == KeyPress::Kind::Digit)
             input.type(name);
