@@ -3,6 +3,7 @@
 #include "core/app.h"
 #include "engine/director.h"
 #include "engine/stage.h"
+#include "platform/phone.h"
 
 namespace pikora {
 
@@ -26,6 +27,16 @@ Rect Screen::visible() const {
 
 Rect Screen::content() const {
     return app_.stage.content();
+}
+
+void Screen::onKey(std::function<void(const KeyPress&)> handler) {
+    app_.phone.keyPressed.subscribe({*this, [this, handler = std::move(handler)](const KeyPress& key) {
+                                         const Navigation& navigation = this->navigation();
+                                         const bool inFront = isOverlay() || (navigation.currentScene() == name_ &&
+                                                                              !navigation.currentOverlay());
+                                         if (inFront && !navigation.director().isChanging())
+                                             handler(key);
+                                     }});
 }
 
 void Screen::close(SceneChange change) const {

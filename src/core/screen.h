@@ -9,6 +9,7 @@
 namespace pikora {
 
 struct ApplicationData;
+struct KeyPress;
 
 class Screen : public Scene {
 public:
@@ -30,6 +31,10 @@ public:
     /// Timers that end with the screen. To stop one sooner, give the loop a Lifetime of its own.
     void after(Duration delay, std::function<void()> task) const { view().after(delay, std::move(task)); }
     void every(Duration period, std::function<void()> task) const { view().every(period, std::move(task)); }
+
+    /// Hears the keys of a keyboard, such as a desktop's, that no text field takes, while this screen is in front and
+    /// no screen change runs: a key does what a finger would.
+    void onKey(std::function<void(const KeyPress&)> handler);
 
     /// Closes this screen if it is the overlay; it never closes one that has taken its place.
     void close(SceneChange change = {}) const;

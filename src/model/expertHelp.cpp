@@ -63,9 +63,7 @@ std::vector<ExpertInsight> expertInsights(const PunditFeed& feed, int questionNu
 }
 
 std::string pickedAnswerText(const QuestionPart& part, const PlayerPick& pick) {
-    const std::string& option = elementOrEmpty(part.options, pick.option).value;
-    const Entity* team = part.type == partType::options ? nullptr : elementAt(part.selections, pick.selection);
-    return team ? std::string(trimmed(concat(team->preferredNameOrName(), " ", option))) : option;
+    return elementOrEmpty(part.options, pick.option).value;
 }
 
 std::string agreementText(std::optional<int> percent, std::string_view username) {

@@ -27,7 +27,7 @@ using ExpertInsight = std::variant<const NewsQuote*, const NewsVideo*>;
 /// The public quotes and clips in one list, by priority.
 std::vector<ExpertInsight> expertInsights(const PunditFeed& feed, int questionNumber);
 
-/// The option that was picked, after the team where the question asks for one too.
+/// The option that was picked, alone: on a team-then-margin question, its margin. Empty when it names no option.
 std::string pickedAnswerText(const QuestionPart& part, const PlayerPick& pick);
 /// "42% SIDE WITH TESSA"; without a percentage, "TESSA'S PICK".
 std::string agreementText(std::optional<int> percent, std::string_view username);

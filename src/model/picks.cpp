@@ -25,8 +25,9 @@ std::vector<int> listOf(std::optional<int> option) {
 }
 
 LineupAnswerPart marginPreset(const QuestionPart& question, std::optional<int> selection, std::optional<int> cell) {
+    // A tie carries a cell too, which a link names and an entry was sent with; the first stands in for none.
     if (selection == tieOrNoSelection && offersTie(question))
-        return tiePick();
+        return elementAt(question.options, cell) ? marginPick(tieOrNoSelection, cell) : tiePick();
     if (!selection || !elementAt(question.selections, *selection) || *selection >= tieOrNoSelection)
         return marginPick();
     return elementAt(question.options, cell) ? marginPick(*selection, cell) : marginPick();

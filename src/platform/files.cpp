@@ -46,6 +46,11 @@ bool writeAtomically(const fs::path& path, std::string_view content) {
     return false;
 }
 
+void removeDraft(const fs::path& path) {
+    std::error_code ignored;
+    fs::remove(path.string() + std::string(draftEnding), ignored);
+}
+
 std::optional<std::string> readWhole(const fs::path& path) {
     std::error_code error;
     const auto size = fs::file_size(path, error);

@@ -38,6 +38,8 @@ namespace platform {
 /// The file is readable by its owner alone.
 bool writeAtomically(const std::filesystem::path& path, std::string_view content);
 std::optional<std::string> readWhole(const std::filesystem::path& path);
+/// Removes what writeAtomically() left of a write to `path` that a crash cut short.
+void removeDraft(const std::filesystem::path& path);
 
 class Files {
 public:

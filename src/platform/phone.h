@@ -16,6 +16,15 @@ struct Position {
     double longitude = 0;
 };
 
+/// A key of a keyboard that is plugged into the phone, or of a desktop's, that no text field has taken.
+struct KeyPress {
+    enum class Kind { Digit, Backspace, Enter };
+
+    Kind kind = Kind::Digit;
+    /// '0' to '9' for a digit.
+    char digit = 0;
+};
+
 struct AddressBookEntry {
     std::string name;
     std::vector<std::string> numbers;
@@ -28,6 +37,7 @@ public:
     virtual ~Phone() = default;
 
     Signal<> backKey;
+    Signal<const KeyPress&> keyPressed;
     Signal<SystemEvent> systemEvent;
     Signal<Orientation> orientationChanged;
 

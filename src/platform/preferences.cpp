@@ -5,6 +5,8 @@
 namespace pikora::platform {
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)), values_(Json::object()) {
+    // It lies outside the app's folders, whose drafts each start clears.
+    removeDraft(file_);
     if (auto stored = Json::parse(readWhole(file_).value_or("")); stored && stored->isObject())
         values_ = std::move(*stored);
 }

@@ -9,7 +9,7 @@ constexpr Size exitTouchSize{140, 110};
 } // namespace
 
 PillButton::PillButton(const Group& parent, std::string label, Action action, PillOptions options)
-    : fill_(options.fill) {
+    : fill_(options.fill), unavailableAlpha_(options.unavailableAlpha) {
     const Group view = parent.group().onPress(std::move(action));
     ObjectBase::operator=(view);
     plate_ = view.image("images/Large Button@3x.png").setSize(options.size, Fit::Pill).setTint(fill_);
@@ -25,8 +25,8 @@ PillButton PillButton::setLabel(std::string label) const {
 }
 
 PillButton PillButton::setAvailable(bool available) const {
-    plate_.setTint(available ? fill_ : color::slate).setAlpha(available ? 1 : 0.6F);
-    label_.setAlpha(available ? 1 : 0.85F);
+    plate_.setTint(available ? fill_ : color::slate).setAlpha(available ? 1 : unavailableAlpha_.value_or(0.6F));
+    label_.setAlpha(available ? 1 : unavailableAlpha_.value_or(0.85F));
     return setEnabled(available);
 }
 

@@ -15,6 +15,9 @@ struct PillOptions {
     const char* font = font::oswald;
     /// 0 for a size that suits the height.
     float fontSize = 0;
+    /// The opacity of plate and label alike while the button cannot be pressed; when absent the plate grows faint
+    /// and the label only a little.
+    std::optional<float> unavailableAlpha;
 };
 
 /// The main action of a screen.
@@ -31,6 +34,7 @@ private:
     Image plate_;
     Text label_;
     Color fill_;
+    std::optional<float> unavailableAlpha_;
 };
 
 /// A second choice or a link: words alone.

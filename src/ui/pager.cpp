@@ -58,16 +58,17 @@ struct Pager::State {
 Pager::Pager(const Group& parent, Rect frame, PagerOptions options) {
     const Group view = parent.group().setClip(frame);
     ObjectBase::operator=(view);
+    const Object catcher = options.swipeArea ? Object(view.tapArea(*options.swipeArea)) : Object(view);
     const auto state = std::make_shared<State>(State{std::move(options), frame.width, view.group()});
     for (int index = 0; index < state->options.pageCount; ++index)
         state->pages.push_back(state->strip.group().setX(frame.width * static_cast<float>(index)).setClip(frame));
     if (state->options.onRelease) {
-        view.onTouch([state](const Touch& touch) {
+        catcher.onTouch([state](const Touch& touch) {
             state->drag(touch);
             return true;
         });
     } else {
-        view.onDrag(Axis::Horizontal, [state](const Touch& touch) { state->drag(touch); });
+        catcher.onDrag(Axis::Horizontal, [state](const Touch& touch) { state->drag(touch); });
     }
     state_ = state;
 }

@@ -11,6 +11,9 @@ struct PagerOptions {
     /// The share of the width that a swipe must cover to turn the page.
     float threshold = 0.3F;
     Duration glideTime = 250ms;
+    /// Where a finger turns the pages, in the units of the pager's parent; the whole frame when absent. Behind the
+    /// pages' own controls, so a slider there keeps its drags.
+    std::optional<Rect> swipeArea;
     /// Hears a swipe that has turned the page, with its step of +1 or -1, just before `onChange` does.
     std::function<void(int step)> onSwipe;
     /// Hears every change of the page.

@@ -10,27 +10,37 @@
 namespace pikora::ui {
 namespace {
 
-constexpr Rect plateFrame{0, 0, 290, 84};
 constexpr float plateGap = 10;
 /// The share of the show banner's height that lies below its ribbon.
 constexpr float bannerFringe = 0.055F;
 
-Group pickPlate(App& app, const Group& parent, const PickSummary& pick, const std::string& marginCaption) {
+Group pickPlate(App& app, const Group& parent, const PickSummary& pick, const std::string& marginCaption, Size size) {
     const Group plate = parent.group();
-    plate.roundedRect(plateFrame, 12, color::white).setShadow({.blur = 8, .offsetY = 3, .color = cardShadow.color});
-    plate.image("images/teamNameRectangle.png").setFrame({0, 0, 100, plateFrame.height}, Fit::Stretch);
-    const TextStyle side{.font = font::oswald, .size = 22, .maxWidth = 72};
-    plate.text(pick.firstSide, side).at(46, 19);
-    plate.text("VS", {.font = font::oswald, .size = 13, .color = color::mist}).at(46, 42);
-    plate.text(pick.secondSide, side).at(46, 65);
+    const Rect frame{0, 0, size.width, size.height};
+    // The sides' plate keeps its own shape, as tall as the row; the picked team and the margin share the rest.
+    const Rect names{0, 0, size.height * 100 / 84, size.height};
+    const float logoSide = size.height * 0.76F;
+    const float logoX = names.right() + 10 + logoSide / 2;
+    const Rect band = Rect::between(logoX + logoSide / 2 + 4, 0, frame.right() - 4, frame.bottom());
 
-    const Image logo = plate.image("images/placeholderImage.png").setSize({64, 64}).at(142, 42);
-    if (pick.picked)
+    plate.roundedRect(frame, 12, color::white).setShadow({.blur = 8, .offsetY = 3, .color = cardShadow.color});
+    plate.image("images/teamNameRectangle.png").setFrame(names, Fit::Stretch);
+    const TextStyle side{.font = font::oswald, .size = 22, .maxWidth = names.width - 28};
+    const float nameX = names.width * 0.46F;
+    plate.text(pick.firstSide, side).at(nameX, names.at(0, 0.23F).y);
+    plate.text("VS", {.font = font::oswald, .size = 13, .color = color::mist}).at(nameX, names.centerY());
+    plate.text(pick.secondSide, side).at(nameX, names.at(0, 0.77F).y);
+
+    // A question left open has no team to show, rather than a blank stand-in.
+    if (pick.picked) {
+        const Image logo = plate.image("images/placeholderImage.png").setSize({logoSide, logoSide});
+        logo.at(logoX, frame.centerY());
         app.images.grabEntityImage(logo, *pick.picked, PictureSize::Thumbnail);
+    }
 
-    plate.text(marginCaption, {.size = 19, .color = color::ink}).at(234, 23);
-    const TextStyle band{.font = font::oswald, .size = 31, .color = color::deepBlue, .maxWidth = 96};
-    plate.text(pick.margin.empty() ? "-" : pick.margin, band).at(234, 55);
+    plate.text(marginCaption, {.size = 19, .color = color::ink, .maxWidth = band.width}).at(band.at(0.5F, 0.27F));
+    const TextStyle range{.font = font::oswald, .size = 31, .color = color::deepBlue, .maxWidth = band.width};
+    plate.text(pick.margin.empty() ? "-" : pick.margin, range).at(band.at(0.5F, 0.65F));
     return plate;
 }
 
@@ -51,19 +61,19 @@ Image cornerFigure(const Group& parent, std::string_view name, Rect area) {
 }
 
 Group pickPlates(App& app, const Group& parent, Rect area, std::span<const PickSummary> picks,
-                 const std::string& marginCaption) {
+                 const std::string& marginCaption, Size plateSize) {
     const Group plates = parent.group();
     Column column({0, 0}, Align::Left);
     for (const PickSummary& pick : picks)
-        column.add(pickPlate(app, plates, pick, marginCaption), plateGap);
+        column.add(pickPlate(app, plates, pick, marginCaption, plateSize), plateGap);
     fitInto(plates, area);
     place(plates, anchor::left, area.at(0, 0.5));
     return plates;
 }
 
-Group agreementLine(const Group& parent, std::string percentText, float size) {
+Group agreementLine(const Group& parent, std::string percentText, float size, Color tint) {
     const Group line = parent.group();
-    row({line.text(agreementText(std::move(percentText)), {.font = font::oswald, .size = size, .color = color::yellow}),
+    row({line.text(agreementText(std::move(percentText)), {.font = font::oswald, .size = size, .color = tint}),
          line.text("PLAYERS AGREE", {.font = font::oswaldLight, .size = size * 0.9F})},
         10, {0, 0});
     return line;

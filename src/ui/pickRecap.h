@@ -3,6 +3,7 @@
 
 #include "engine/display.h"
 #include "model/sharedPicks.h"
+#include "ui/style.h"
 
 namespace pikora {
 class App;
@@ -16,13 +17,13 @@ Group goldPanel(const Group& parent, Rect frame, float radius = 0);
 /// A promotional figure, "images/<name>.png", as large as `area` allows and standing in its bottom right corner.
 Image cornerFigure(const Group& parent, std::string_view name, Rect area);
 
-/// A plate for each pick, with the two sides, the picked team and `marginCaption` over its band. Together they are
-/// shrunk to fit `area` if need be.
+/// A plate of `plateSize` for each pick, with the two sides, the picked team and `marginCaption` over its band.
+/// Together they are shrunk to fit `area` if need be.
 Group pickPlates(App& app, const Group& parent, Rect area, std::span<const PickSummary> picks,
-                 const std::string& marginCaption);
+                 const std::string& marginCaption, Size plateSize = {290, 84});
 
-/// "42% PLAYERS AGREE".
-Group agreementLine(const Group& parent, std::string percentText, float size);
+/// "42% PLAYERS AGREE", the figure in `tint`.
+Group agreementLine(const Group& parent, std::string percentText, float size, Color tint = color::yellow);
 
 struct ShowPick {
     std::string name;

@@ -29,6 +29,14 @@ constexpr CardFormat freeFormFormat{306, 1500ms};
 constexpr CardFormat showFormat{580, 1500ms};
 constexpr CardFormat prizeFormat{180.5F, 2000ms};
 
+/// A length in a card's own units, as drawn on the canvas.
+constexpr float onCanvas(CardFormat format, float length) {
+    return length * canvas.width / format.side;
+}
+
+/// The free-form card's pick stands out in a lighter yellow than the house's.
+constexpr Color pickYellow{1, 0.980F, 0};
+
 /// An empty canvas, which is saved with whatever has been drawn on it by then.
 Group startCard(App& app, std::string_view key, CardFormat format) {
     const Group card = app.stage.offscreen().group().setScale(format.side / canvas.width);
@@ -105,18 +113,19 @@ void answerBox(const Group& card, Rect box, const Contest& contest, const std::s
     column.add(words.text("YOUR PICK", {.font = font::industry, .size = 50}));
 
     // A football pick is mostly a short figure, which can be large; anything longer wraps at the usual size.
-    TextStyle style{.font = font::oswald, .size = 94, .color = color::yellow, .align = Align::Left};
+    TextStyle style{
+        .font = font::oswald, .size = onCanvas(freeFormFormat, 40), .color = pickYellow, .align = Align::Left};
     Text pick = words.text(pickText, style);
     if (contest.league != "NFL" || pick.width() > inside.width) {
         pick.remove();
-        style.size = 44;
+        style.size = onCanvas(freeFormFormat, 16);
         style.width = inside.width;
         style.maxLines = 2;
         pick = words.text(pickText, style);
     }
     column.add(pick, 6);
     if (percentText)
-        column.add(agreementLine(words, *percentText, 30), 6);
+        column.add(agreementLine(words, *percentText, 30, pickYellow), 6);
     place(words, anchor::left, inside.at(0, 0.5));
 }
 
@@ -142,7 +151,8 @@ void createShareScreenshot(App& app) {
     standardHeader(card, contest->label);
     cornerFigure(card, standardHero(*contest), Rect::between(330, 136, canvas.right(), canvas.bottom()));
     const auto picks = summarizePicks(*contest, app.data.storedAnswers.value_or(StoredAnswers{}));
-    pickPlates(app, card, Rect::between(margin, 136, 320, canvas.bottom() - margin), picks, "win by");
+    pickPlates(app, card, Rect::between(margin, 136, 320, canvas.bottom() - margin), picks, "win by",
+               {onCanvas(standardFormat, 125), onCanvas(standardFormat, 40)});
 }
 
 void createShareScreenshotFreeForm(App& app, const std::string& questionText,

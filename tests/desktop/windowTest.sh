@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real program on the present display, clicks "GET STARTED" with the mouse in a resized window, and quits.
+# Starts the real program on the present display, clicks "GET STARTED" with the mouse in a resized window, types the
+# phone number on the keyboard, and quits.
 set -euo pipefail
 
 data=$(mktemp -d)
@@ -18,6 +19,23 @@ until grep -q onboardGetStartedSelect "$data/log"; do
     ((SECONDS < 90)) || { echo "The click never reached the button."; exit 1; }
     xdotool mousemove --window "$window" 400 510 click 1
     sleep 0.5
+done
+
+# The keyboard's digits work the keypad, once the screen has come in, and Enter sends the number.
+until grep -q 'enterScene scripts.phone_loginLite' "$data/log"; do
+    kill -0 $game
+    ((SECONDS < 120)) || { echo "The keypad never came."; exit 1; }
+    sleep 0.2
+done
+sleep 1
+xdotool type --delay 50 2015550109
+xdotool key BackSpace
+xdotool type 0
+xdotool key Return
+until grep -q onboardSendCodeSelect "$data/log"; do
+    kill -0 $game
+    ((SECONDS < 150)) || { echo "The keyboard never sent the number."; exit 1; }
+    sleep 0.2
 done
 
 xdotool key ctrl+q

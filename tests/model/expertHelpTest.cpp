@@ -39,6 +39,16 @@ TEST(ExpertHelp, ListsTheAnsweredPicksByPriority) {
     EXPECT_EQ(picks[0].pick.selection, 1);
 }
 
+TEST(ExpertHelp, ShowsThePickedOptionAlone) {
+    const std::vector<QuestionOption> cells = {{.value = "1-6"}, {.value = "7-10"}};
+    const QuestionPart margin{.type = "ENTITY_AND_OPTIONS", .selections = {{.name = "Arrows"}, {}}, .options = cells};
+    const QuestionPart choice{.type = "OPTIONS", .options = cells};
+    EXPECT_EQ(pickedAnswerText(margin, {.selection = 0, .option = 1}), "7-10");
+    EXPECT_EQ(pickedAnswerText(choice, {.option = 0}), "1-6");
+    EXPECT_EQ(pickedAnswerText(margin, {.selection = 0, .option = 2}), "");
+    EXPECT_EQ(pickedAnswerText(choice, {}), "");
+}
+
 TEST(ExpertHelp, DropsAnExpertsLastName) {
     EXPECT_EQ(agreementText(42, "Ann Mae Roe"), "42% SIDE WITH ANN MAE");
     EXPECT_EQ(agreementText(0, "Coach"), "0% SIDE WITH COACH");

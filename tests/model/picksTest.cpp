@@ -48,14 +48,16 @@ TEST(Picks, StandardPresetsComeFromTheLinkFirstAndMustFit) {
 
 TEST(Picks, MarginPresetsComeFromTheEntryFirstAndMustFit) {
     const Contest withTie = contestOf({.selections = {{}, {}, {}}, .options = {{}, {}}});
-    const std::pair<const char*, LineupAnswerPart> cases[] = {{"q12-2", marginPick(1, 1)}, {"q13-1", marginPick(2, 0)},
-                                                              {"q11-3", marginPick()},     {"q13-9", marginPick()},
-                                                              {"q14-1", marginPick()},     {"q11", marginPick()}};
+    const std::pair<const char*, LineupAnswerPart> cases[] = {
+        {"q12-2", marginPick(1, 1)}, {"q13-1", marginPick(2, 0)}, {"q13-2", marginPick(2, 1)}, {"q11-3", marginPick()},
+        {"q13-9", marginPick()},     {"q14-1", marginPick()},     {"q11", marginPick()}};
     for (const auto& [link, expected] : cases)
         EXPECT_EQ(freeFormAnswers(withTie, {}, parseDeepLinkAnswers(link)), stored(expected)) << link;
 
     const StoredAnswers edited = stored(marginPick(0, 1));
     EXPECT_EQ(freeFormAnswers(withTie, edited, parseDeepLinkAnswers("q12-1")), edited);
+    // An entry's tie goes back to the server with the cell that it was sent with.
+    EXPECT_EQ(freeFormAnswers(withTie, stored(marginPick(2, 1)), {}), stored(marginPick(2, 1)));
     const Contest withoutTie = contestOf({.selections = {{}, {}}, .options = {{}}});
     EXPECT_EQ(freeFormAnswers(withoutTie, stored(tiePick()), {}), stored(marginPick()));
     EXPECT_EQ(freeFormAnswers(withoutTie, edited, {}), stored(marginPick()));

@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "platform/preferences.h"
 
 #include "support/tempFolder.h"
 
@@ -47,6 +48,16 @@ TEST(Files, AKillAtAnyMomentLeavesTheOldContentOrTheNewAndTheNextStartClearsTheD
 
     const platform::Files files(root.path(), root.path());
     EXPECT_EQ(files.list(Folder::Documents), std::vector<std::string>{"state.txt"});
+}
+
+TEST(Preferences, AStartClearsTheDraftOfAWriteThatACrashCutShort) {
+    const TempFolder root;
+    const std::filesystem::path path = root.path() / "credentials.json";
+    ASSERT_TRUE(platform::writeAtomically(path, R"({"token":"t1"})"));
+    ASSERT_TRUE(platform::writeAtomically(path.string() + ".partial", R"({"tok)"));
+    const platform::Preferences stored(path);
+    EXPECT_EQ(stored.get("token").text(), "t1");
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".partial"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/website.h"
 #include "engine/director.h"
 #include "engine/inspect.h"
+#include "platform/phone.h"
 #include "scripts/onboarding/loadingImage.h"
 #include "scripts/registerScreens.h"
 #include "support/testApp.h"
@@ -62,6 +63,26 @@ TEST(Onboarding, ASignInAfterALogoutWaitsForTheUsersRecordsAndSkipsThePermission
         game.wait(5s);
         EXPECT_FALSE(game.dialogs.busy);
         EXPECT_EQ(game.scene(), next.name);
+    }
+}
+
+TEST(Onboarding, SendCodeAndSubmitAreFaintUntilTheNumberOrTheCodeIsWhole) {
+    const auto opacityOf = [](Game& game, std::string_view label) {
+        const auto sightings = inspect(game.app.navigation.director().frontView());
+        const Sighting* found = findIf(sightings, [&](const Sighting& it) { return it.label == label; });
+        return found ? found->object.alpha() : -1;
+    };
+    for (const auto& [screen, button] :
+         {std::pair(screens::loginLite, "SEND CODE"), {screens::logInNative, "SUBMIT"}}) {
+        Game game;
+        game.app.navigation.gotoScene(screen);
+        game.wait(1s);
+        EXPECT_FLOAT_EQ(opacityOf(game, "images/Large Button@3x.png"), 0.3F) << button;
+        EXPECT_FLOAT_EQ(opacityOf(game, button), 0.3F) << button;
+        for (const char digit : std::string_view(screen == screens::loginLite ? "2015550100" : "123456"))
+            game.app.phone.keyPressed({.digit = digit});
+        EXPECT_FLOAT_EQ(opacityOf(game, "images/Large Button@3x.png"), 1) << button;
+        EXPECT_FLOAT_EQ(opacityOf(game, button), 1) << button;
     }
 }
 

@@ -119,6 +119,37 @@ void backspace(Driver& driver, const Arguments& arguments) {
     }
 }
 
+/// A desktop keyboard's key: the focused field takes it as it takes `type`, `backspace` and `enter`, and else the
+/// phone does.
+void key(Driver& driver, const Arguments& arguments) {
+    const std::string& name = arguments.text(0);
+    KeyPress press;
+    if (name.size() == 1 && isDigit(name.front()))
+        press = {.digit = name.front()};
+    else if (name == "backspace")
+        press = {.kind = KeyPress::Kind::Backspace};
+    else if (name == "enter")
+        press = {.kind = KeyPress::Kind::Enter};
+    else
+        fail("no such key: ", name);
+
+    Rig& rig = driver.rig;
+    // An alert covers the field, whose editor steps aside.
+    if (rig.host().alert())
+        return;
+    if (HeadlessInput& input = rig.input(); input.editing()) {
+        if (press.kind == KeyPress::Kind::Digit)
+            input.type(name);
+        else if (press.kind == KeyPress::Kind::Backspace)
+            input.backspace();
+        else
+            input.enter();
+    } else {
+        rig.host().pressKey(press);
+    }
+    rig.settle();
+}
+
 void rotate(Driver& driver, const Arguments& arguments) {
     const std::map<std::string, Orientation> orientations = {{"portrait", Orientation::Portrait},
                                                              {"portraitUpsideDown", Orientation::PortraitUpsideDown},
@@ -162,6 +193,7 @@ std::vector<Command> actionCommands() {
         {"type TEXT", type},
         {"backspace [COUNT]", backspace},
         {"enter", [](Driver& driver, const Arguments&) { focusedInput(driver).enter(); }},
+        {"key KEY", key},
         {"back", [](Driver& driver, const Arguments&) { driver.rig.host().pressBack(); }},
         {"resume", [](Driver& driver, const Arguments&) { driver.rig.host().resume(); }},
         {"link URL", [](Driver& driver, const Arguments& url) { driver.rig.host().setPendingLink(url.text(0)); }},

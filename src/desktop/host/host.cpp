@@ -136,6 +136,11 @@ void Host::pressBack() {
         phone().backKey();
 }
 
+void Host::pressKey(const KeyPress& key) {
+    if (!alert() && !isBusy())
+        phone().keyPressed(key);
+}
+
 void Host::resume() {
     phone().systemEvent(SystemEvent::ApplicationResume);
 }

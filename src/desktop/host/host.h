@@ -13,6 +13,7 @@
 #include "platform/http.h"
 
 namespace pikora {
+struct KeyPress;
 class App;
 class Painter;
 class Stage;
@@ -64,6 +65,8 @@ public:
 
     /// Closes what the phone itself shows, or else is the Android back key.
     void pressBack();
+    /// A key that no text field takes. It reaches no screen while the phone's own dialogs cover the app.
+    void pressKey(const KeyPress& key);
     void resume();
     void setPendingLink(std::string link);
 

@@ -36,8 +36,6 @@ Editor::Editor(Window& window, RealClock& clock) : window_(window), clock_(clock
 
     connect(&line_, &QLineEdit::textEdited, this, &Editor::reportEdit);
     connect(&lines_, &QPlainTextEdit::textChanged, this, [this] { reportEdit(lines_.toPlainText()); });
-    connect(&line_, &QLineEdit::returnPressed, this,
-            [this] { clock_.deliver([onReturn = editing_.onReturn] { onReturn(); }); });
     window.laidOut.subscribe({lifetime_, [this] { layOut(); }});
 }
 
@@ -78,13 +76,20 @@ void Editor::end() {
     editing_ = {};
     shown_ = {};
     clip_.hide();
+    // A hidden editor that kept the focus would swallow the keys that the screen now takes.
+    window_.setFocus();
 }
 
 bool Editor::eventFilter(QObject*, QEvent* event) {
-    // A number pad has no letters.
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
+    // The return key ends here: a line edit would hand it on to the window, as if no field had taken it.
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
+        clock_.deliver([onReturn = editing_.onReturn] { onReturn(); });
+        return true;
+    }
+    // A number pad has no letters.
     const bool isNumberPad = editing_.keyboard == Keyboard::Number || editing_.keyboard == Keyboard::Phone;
     return isNumberPad && !(key.modifiers() & Qt::ControlModifier) && !key.text().isEmpty() &&
            key.text().front().isLetter();

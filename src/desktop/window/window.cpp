@@ -8,6 +8,7 @@
 #include "platform/phone.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -130,6 +131,20 @@ void Window::wheelEvent(QWheelEvent* event) {
     const Point position = toContent(event->position());
     const Point delta = position - toContent(event->position() + moved);
     clock_.deliver([this, position, delta] { host_->stage().wheel(position, delta); });
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+    // The editor takes the keys of the field that has the focus; those that come here are the phone's.
+    KeyPress key;
+    if (event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9)
+        key = {.digit = static_cast<char>('0' + (event->key() - Qt::Key_0))};
+    else if (event->key() == Qt::Key_Backspace)
+        key = {.kind = KeyPress::Kind::Backspace};
+    else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        key = {.kind = KeyPress::Kind::Enter};
+    else
+        return QWidget::keyPressEvent(event);
+    clock_.deliver([this, key] { host_->pressKey(key); });
 }
 
 void Window::addShortcuts() {

@@ -52,6 +52,7 @@ private:
         view().rect(visible().below(pagesTop), ui::color::paper);
         view().image("images/HeaderPikora.png").setSize({228, 60}).at(topBar().center()).moveBy(0, 4);
         buildShell({.answers = standardAnswers(contest(), editedAnswers(), data().deepLink),
+                    .swipeBand = swipeBand(),
                     .reportsBrowsing = true,
                     .exitAction = "pick6ContestExit",
                     .storesAnswers = true,
@@ -64,6 +65,14 @@ private:
             buildPage(question);
         buildTutorial();
         playIntro();
+    }
+
+    /// A question in two parts has no slider, and its pages turn higher up.
+    std::optional<Rect> swipeBand() const {
+        if (contest().question(0).parts.size() != 2)
+            return std::nullopt;
+        const Rect screen = visible();
+        return Rect::around(screen.at(0.5F, 0.3F), {screen.width, 0.3F * screen.height});
     }
 
     void buildPage(int question) {

@@ -24,6 +24,8 @@ constexpr float countHeight = 108;
 /// From the screen's side to the middle of an icon or an arrow.
 constexpr float sideInset = 52;
 constexpr float dimmed = 0.25F;
+/// The height of the band where a finger turns the pages, as a share of the screen's.
+constexpr float swipeBandShare = 0.4F;
 constexpr Duration moveTime = 250ms;
 constexpr int tickMs = 25;
 /// SUBMIT is felt as two pulses, with a pause as long as one between them.
@@ -53,8 +55,11 @@ Rect PickScreen::body() const {
 
 void PickScreen::buildShell(ShellOptions options) {
     options_ = std::move(options);
-    pager_ = ui::Pager(view(), visible(),
+    const Rect screen = visible();
+    pager_ = ui::Pager(view(), screen,
                        {.pageCount = countOf(contest().questions),
+                        .swipeArea = options_.swipeBand.value_or(
+                            Rect::around(screen.center(), {screen.width, swipeBandShare * screen.height})),
                         .onSwipe = [this](int step) { onSwipe(step); },
                         .onChange = [this](int) { updatePageIndicators(); }});
     front_ = view().group().setY(barHeight);

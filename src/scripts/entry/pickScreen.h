@@ -36,6 +36,9 @@ struct ShellOptions {
     StoredAnswers answers;
     ShellLook look;
     ScreenName prizeOverlay = screens::prizeOverlay;
+    /// Where a finger turns the pages; across the middle of the screen, 0.4 of its height, when absent. A drag over
+    /// the icons, the bar or the controls above and below turns nothing.
+    std::optional<Rect> swipeBand;
     /// Whether arrows, swipes, the prize icon and the expert strip are reported to the analytics.
     bool reportsBrowsing = false;
     /// Reported the first time that the home icon leads from a contest to the lobby; empty for nothing.

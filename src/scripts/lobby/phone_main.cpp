@@ -92,7 +92,7 @@ private:
         if (phase == Phase::Will) {
             if (!header_->hasPlayerImage())
                 header_->createPlayerImage();
-            launching_ = false;
+            setLaunching(false);
             return;
         }
         app().phone.setStatusBar(StatusBar::DarkTransparent);
@@ -105,13 +105,16 @@ private:
     }
 
     void launch(const ContestTile& tile) {
-        if (launching_)
+        if (launching())
             return;
-        launchLineupSelect(app(), tile, {.pickDelay = launchTime, .onLeave = [this](LaunchTarget) {
-                                             hideLobby(launchTime);
-                                             launching_ = true;
-                                         }});
+        launchLineupSelect(app(), tile,
+                           {.pickDelay = launchTime, .onLeave = [this](LaunchTarget) { hideLobby(launchTime); }});
     }
+
+    /// While the lobby slides out for a contest, no part of it takes a touch: a tap on the bar, the avatar or the
+    /// strip would open its own screen, which the contest's would then replace.
+    bool launching() const { return launchShield_.isVisible(); }
+    void setLaunching(bool launching) const { launchShield_.setVisible(launching); }
 
     void restartMain() {
         list_->createGameArea();
@@ -125,7 +128,9 @@ private:
         slide(withPanel ? panelLayer_ : barLayer_, 0);
     }
 
+    /// Only a contest's launch slides the lobby out, here or from the free-spin overlay.
     void hideLobby(Duration time) const {
+        setLaunching(true);
         slide(topLayer_, -1.25F * visible().height, time);
         slide(barLayer_, visible().height, time);
         slide(panelLayer_, visible().height, time);
@@ -161,8 +166,8 @@ private:
     Deferred<LobbyStrip> strip_;
     Deferred<LobbyHeader> header_;
     Deferred<LobbyBar> bar_;
-    /// The lobby is sliding out for a contest, and takes no second one.
-    bool launching_ = false;
+    /// In front of all three layers; shown while the lobby slides out for a contest.
+    const Shape launchShield_ = view().tapArea(visible()).blockTouches().setVisible(false);
     std::int64_t knownRank_ = 0;
 };
 

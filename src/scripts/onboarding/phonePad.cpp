@@ -1,5 +1,6 @@
 #include "scripts/onboarding/phonePad.h"
 
+#include "base/lists.h"
 #include "base/text.h"
 #include "ui/layout.h"
 
@@ -17,26 +18,33 @@ void flash(const Image& key) {
     key.animate({.time = flashTime, .alpha = 0.5, .scale = 1.25, .onComplete = settle});
 }
 
-void addKey(const Group& parent, Rect cell, char digit, const std::function<void(char)>& onDigit) {
+ui::Action addKey(const Group& parent, Rect cell, char digit, const std::function<void(char)>& onDigit) {
     const float diameter = std::min(cell.height - 14, largestKey);
     const Image key = parent.image(concat("images/login", digit, "@3x.png")).setSize({diameter, diameter});
-    key.at(cell.center()).setTouchSize(cell.size()).onPress([key, digit, onDigit] {
+    const auto press = [key, digit, onDigit] {
         flash(key);
         onDigit(digit);
-    });
+    };
+    key.at(cell.center()).setTouchSize(cell.size()).onPress(press);
+    return press;
 }
 
 } // namespace
 
-void addKeypad(const Group& parent, Rect area, const std::function<void(char)>& onDigit) {
+std::function<void(char)> addKeypad(const Group& parent, Rect area, const std::function<void(char)>& onDigit) {
+    std::map<char, ui::Action> keys;
     Rect row = area.topStrip(area.height / std::size(keyRows));
     for (const std::string_view digits : keyRows) {
         for (int column = 0; column < 3; ++column) {
             if (isDigit(digits[column]))
-                addKey(parent, row.column(column, 3), digits[column], onDigit);
+                keys[digits[column]] = addKey(parent, row.column(column, 3), digits[column], onDigit);
         }
         row.y += row.height;
     }
+    return [keys = std::move(keys)](char digit) {
+        if (const ui::Action* press = valueAt(keys, digit))
+            (*press)();
+    };
 }
 
 NumberDisplay::NumberDisplay(const Group& parent, Point center, ui::Action onDelete) {

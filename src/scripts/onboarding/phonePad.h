@@ -6,8 +6,10 @@
 
 namespace pikora {
 
-/// Ten keys that fill `area`. Each takes the taps of its whole cell.
-void addKeypad(const Group& parent, Rect area, const std::function<void(char digit)>& onDigit);
+/// Ten keys that fill `area`. Each takes the taps of its whole cell. Answers what presses a key as a finger would,
+/// for a keyboard's digits.
+std::function<void(char digit)> addKeypad(const Group& parent, Rect area,
+                                          const std::function<void(char digit)>& onDigit);
 
 class NumberDisplay {
 public:

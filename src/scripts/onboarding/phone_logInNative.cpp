@@ -10,6 +10,7 @@
 #include "core/wheel.h"
 #include "engine/stage.h"
 #include "engine/textField.h"
+#include "platform/phone.h"
 #include "scripts/onboarding/onboardingScreen.h"
 #include "scripts/onboarding/readiness.h"
 #include "scripts/onboarding/smsCode.h"
@@ -72,13 +73,31 @@ private:
                   {.color = ui::color::mist, .width = 560})
             .at(form.at(0.5, 0.11F));
         addField(Rect::around(form.at(0.5, 0.39F), {512, 100}));
-        submitButton_ = ui::PillButton(view(), "SUBMIT", [this] { confirm(); },
-                                       {.size = {512, 84}, .font = ui::font::proxima, .fontSize = 32})
-                            .at(form.at(0.5, 0.68F))
-                            .setAvailable(false);
+        submitButton_ =
+            ui::PillButton(view(), "SUBMIT", [this] { confirm(); },
+                           {.size = {512, 84}, .font = ui::font::proxima, .fontSize = 32, .unavailableAlpha = 0.3F})
+                .at(form.at(0.5, 0.68F))
+                .setAvailable(false);
         reSendButton_ = ui::textButton(view(), "RE-SEND CODE", [this] { reSendCodeButtonHit(true); }, {.size = 24})
                             .at(form.at(0.5, 0.9F));
         view().image("images/verificationMessage@3x.png").setFrame(visible().below(form.bottom()).inset(60, 30));
+        // A keyboard's keys type into the field even when it has lost the focus, as a tap on it and a key would.
+        onKey([this](const KeyPress& key) {
+            const std::string code = field_.text();
+            switch (key.kind) {
+            case KeyPress::Kind::Digit: field_.focus(); return setCode(code + key.digit);
+            case KeyPress::Kind::Backspace:
+                field_.focus();
+                return setCode(code.substr(0, code.empty() ? 0 : code.size() - 1));
+            case KeyPress::Kind::Enter: return submitIfComplete();
+            }
+        });
+    }
+
+    /// What SUBMIT does, for a return key, which cannot see whether the button may be pressed.
+    void submitIfComplete() {
+        if (field_.text().size() == codeLength)
+            confirm();
     }
 
     void show(Phase phase) override {
@@ -107,6 +126,8 @@ private:
         field_.onInput([this](const FieldEvent& event) {
             if (event.phase == FieldEvent::Phase::Editing)
                 setCode(event.text);
+            else if (event.phase == FieldEvent::Phase::Submitted)
+                submitIfComplete();
         });
     }
 

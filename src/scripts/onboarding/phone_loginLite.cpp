@@ -5,6 +5,7 @@
 #include "core/screens.h"
 #include "core/website.h"
 #include "engine/stage.h"
+#include "platform/phone.h"
 #include "scripts/onboarding/onboardingScreen.h"
 #include "scripts/onboarding/phonePad.h"
 #include "scripts/onboarding/smsCode.h"
@@ -33,19 +34,32 @@ private:
         view()
             .text("Please enter your phone number to\n receive a verification code.", {.color = ui::color::mist})
             .at(form.at(0.5, 0.12F));
-        display_ = NumberDisplay(view(), form.at(0.5, 0.44F), [this] {
-            number_.removeLast();
-            showNumber();
-        });
-        sendButton_ = ui::PillButton(view(), "SEND CODE", [this] { sendCode(); },
-                                     {.size = {512, 84}, .font = ui::font::proxima, .fontSize = 30})
-                          .at(form.at(0.5, 0.82F));
+        display_ = NumberDisplay(view(), form.at(0.5, 0.44F), [this] { deleteDigit(); });
+        sendButton_ =
+            ui::PillButton(view(), "SEND CODE", [this] { sendCode(); },
+                           {.size = {512, 84}, .font = ui::font::proxima, .fontSize = 30, .unavailableAlpha = 0.3F})
+                .at(form.at(0.5, 0.82F));
         const Rect keys = visible().below(form.bottom()).above(smallPrint.top());
-        addKeypad(view(), Rect::around(keys.center(), {516, keys.height}), [this](char digit) {
+        const auto pressKey = addKeypad(view(), Rect::around(keys.center(), {516, keys.height}), [this](char digit) {
             number_.append(digit);
             showNumber();
         });
         addSmallPrint(smallPrint);
+        showNumber();
+        onKey([this, pressKey](const KeyPress& key) {
+            switch (key.kind) {
+            case KeyPress::Kind::Digit: return pressKey(key.digit);
+            case KeyPress::Kind::Backspace: return deleteDigit();
+            case KeyPress::Kind::Enter:
+                if (number_.isComplete())
+                    sendCode();
+                return;
+            }
+        });
+    }
+
+    void deleteDigit() {
+        number_.removeLast();
         showNumber();
     }
 
