@@ -30,7 +30,8 @@ public:
     virtual Size measure(const std::string& text, const TextStyle& style) = 0;
     /// Nothing when the file is missing or is no picture.
     virtual std::optional<PictureInfo> describe(const File& picture) = 0;
-    /// Whether the whole file decodes into pixels, which a sound header does not promise. It reads the whole file.
+    /// Whether the whole file decodes into pixels, which a sound header does not promise. It reads the whole file
+    /// once, and answers again from what it found until the file changes.
     virtual bool decodes(const File& picture) = 0;
     /// The list, drawn on a canvas of that many pixels, as the content of a picture file; empty on failure.
     virtual std::string encode(const DisplayList& list, Size pixels, const Encoding& encoding) = 0;

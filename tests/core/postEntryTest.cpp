@@ -32,18 +32,19 @@ TEST_F(AfterAnEntry, TheBestCampaignWithArtForTheUsersStateShows) {
         {"urlId":"top","assetType":"INTERSTITIAL","imageUrl":"http://art.test/3","states":["NY"],"buttonText":"GO"},
         {"urlId":"tie","assetType":"INTERSTITIAL","imageUrl":"http://art.test/4","states":["NJ"]},
         {"urlId":"bar","assetType":"ODDS_BANNER","imageUrl":"http://art.test/5","states":["NJ"]},
+        {"urlId":"torn","assetType":"ODDS_BANNER","imageUrl":"http://art.test/7","states":["NJ"]},
         {"urlId":"../x","assetType":"ODDS_BANNER","imageUrl":"http://art.test/6","states":["NJ"]},
         {"urlId":"bare","assetType":"ODDS_BANNER","states":["NJ"]}])");
     app.campaigns.retrieveCampaigns();
     wait();
-    EXPECT_EQ(http.count("art.test"), 5);
+    EXPECT_EQ(http.count("art.test"), 6);
 
-    // Art that downloaded but cannot be drawn counts as none.
+    // Art that downloaded but cannot be drawn counts as none, for a banner too.
     const ContestPtr contest = data.currentContest = contestOf(R"({"campaigns":[
         {"urlId":"torn","type":"INTERSTITIAL","priority":2},
         {"urlId":"far","type":"INTERSTITIAL","priority":1}, {"urlId":"low","type":"INTERSTITIAL","priority":5},
         {"urlId":"top","type":"INTERSTITIAL","priority":3}, {"urlId":"tie","type":"INTERSTITIAL","priority":3},
-        {"urlId":"bar","type":"ODDS_BANNER","priority":9}]})");
+        {"urlId":"bar","type":"ODDS_BANNER","priority":9}, {"urlId":"torn","type":"ODDS_BANNER","priority":8}]})");
     EXPECT_EQ(nextScreen(), "scripts.phone_postEntryInterstitial");
     EXPECT_EQ(nextScreen(false), "scripts.phone_entryConfirmOverlay");
     EXPECT_EQ(contest->interstitialCampaign.value().buttonText, "GO");

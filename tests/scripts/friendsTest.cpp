@@ -97,6 +97,14 @@ TEST(FriendsScreens, ANameIsShownOnOneLineAndSentAsItCame) {
                                      {{"c1", "Casey\nLin", {}}, 5}};
     game.open(screens::friendsList);
     expectOneLine(game.texts(), {"Dana O", "Dana Okafor Work", "Avery S"});
+
+    // The first three stand on the podium, the fourth in a row under it.
+    LeaderboardData boards;
+    for (const auto& [rank, name] : {std::pair{1, "Avery\nS"}, {2, "Blake\r\nR"}, {3, "Dana\nO"}, {4, "Casey\nLin"}})
+        boards.winningsLeaderboard.allTime.push_back({.userName = name, .urlId = concat("u", rank), .rank = rank});
+    game.data.leaderboardData = boards;
+    game.open(screens::leaderboardOverlay);
+    expectOneLine(game.texts(), {"Avery S", "Blake R", "Dana O", "Casey Lin"});
 }
 
 TEST(FriendsScreens, ALongListFetchesThePicturesOfOnlyTheRowsNearTheWindow) {

@@ -22,6 +22,7 @@ constexpr std::array denseTwins{DenseTwin{"@4x", 4, 3}, DenseTwin{"@2x", 2, 1.5F
 
 constexpr auto format = QImage::Format_ARGB32_Premultiplied;
 constexpr qsizetype decodedBytes = 16 << 20;
+constexpr qsizetype decodableFiles = 256;
 /// A file that claims more pixels than a camera takes is not decoded.
 constexpr qint64 mostPixels = 50'000'000;
 constexpr int mostMegabytes = 200;
@@ -105,7 +106,7 @@ void applyMask(QImage& picture, const QImage& mask) {
 
 } // namespace
 
-Pictures::Pictures(const platform::Files& files) : files_(files), decoded_(decodedBytes) {}
+Pictures::Pictures(const platform::Files& files) : files_(files), decoded_(decodedBytes), decodable_(decodableFiles) {}
 
 std::optional<PictureInfo> Pictures::describe(const File& file) {
     if (file.folder != Folder::Resource || file.name.empty())
@@ -119,9 +120,17 @@ std::optional<PictureInfo> Pictures::describe(const File& file) {
     return entry->second;
 }
 
-bool Pictures::decodes(const File& file) const {
-    const auto path = readHeader(file) ? files_.path(file) : std::nullopt;
-    return path && !Reader(*path).read().isNull();
+bool Pictures::decodes(const File& file) {
+    const auto header = readHeader(file);
+    const auto path = header ? files_.path(file) : std::nullopt;
+    if (!path)
+        return false;
+    const QByteArray key = cacheKey(file.name, file.folder, header->revision);
+    if (const bool* known = decodable_.object(key))
+        return *known;
+    const bool decodable = !Reader(*path).read().isNull();
+    decodable_.insert(key, new bool(decodable));
+    return decodable;
 }
 
 QImage Pictures::render(const PictureArt& art, Size box, QSize pixels) {

@@ -16,7 +16,7 @@ public:
     explicit Pictures(const platform::Files& files);
 
     std::optional<PictureInfo> describe(const File& file);
-    bool decodes(const File& file) const;
+    bool decodes(const File& file);
     /// The picture, fitted, tinted, masked and blurred in a box of that many pixels; `box` is its size in units.
     QImage render(const PictureArt& art, Size box, QSize pixels);
 
@@ -34,6 +34,9 @@ private:
     std::set<std::string> missing_;
     /// Sheets and masks, which are read again and again.
     QCache<QByteArray, QImage> decoded_;
+    /// Whether each revision of a file decodes: the choice of a campaign asks on every entry, and a full-screen
+    /// picture takes a frame or more to decode.
+    QCache<QByteArray, bool> decodable_;
 };
 
 /// Softens a picture by about `radius` pixels.
