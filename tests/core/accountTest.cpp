@@ -79,6 +79,13 @@ TEST_F(AccountTest, ANetworkErrorCountsAsArrivedButGarbageDoesNot) {
 
     receive(annsRecord);
     EXPECT_TRUE(data.userRecordRead);
+    // A later poll that fails leaves the record that was read, and the name edit open.
+    http.answer("/qna/userInfo", offline());
+    account.retrieveUserInfo();
+    wait();
+    receive("<html>");
+    EXPECT_TRUE(data.userRecordRead);
+    EXPECT_EQ(data.userName, "ann");
     account.signIn("bosToken");
     EXPECT_FALSE(data.userRecordRead);
 }

@@ -27,7 +27,11 @@ public:
 private:
     void create() override {
         background(*this);
-        const Rect body = titleBar(*this, {.title = "EXPERT HELP", .onClose = [this] { exit(); }}).body;
+        // The cross takes a finger over a third of the width and a tenth of the height, above the list.
+        const Rect body = titleBar(*this, {.title = "EXPERT HELP",
+                                           .onClose = [this] { exit(); },
+                                           .exitTouch = ScreenShare{1 / 3.F, 0.1F}.of(visible().size())})
+                              .body;
         view().rect(body, color::band);
         list_ = ScrollView::create(view(), body, {.endMargin = 100}).content();
         column_ = Column({body.width / 2, 0});

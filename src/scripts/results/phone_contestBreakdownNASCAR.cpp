@@ -25,7 +25,7 @@ private:
                                    {.effect = Effect::SlideDown, .time = 250ms, .delay = 350ms});
         };
         ui::iconButton(view(), "images/home.png", 48, Color::black(), toResults)
-            .setTouchSize({224, ui::titleBarHeight})
+            .setTouchSize(ui::cornerExit.of(visible().size()))
             .at(bar.leftSlot());
     }
 

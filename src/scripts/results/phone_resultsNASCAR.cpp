@@ -24,6 +24,12 @@ public:
     using ResultsFrame::ResultsFrame;
 
 private:
+    /// The race's header leaves its corners free, so a thumb finds the way home and the prizes without aiming.
+    IconTouch iconTouch() const override {
+        return {.home = ui::cornerExit.of(visible().size()),
+                .prize = ui::ScreenShare{0.25F, 0.15F}.of(visible().size())};
+    }
+
     void createHeader(const Group& header, Rect frame) override {
         const Group title = header.group();
         ui::Column lines({0, 0});

@@ -56,10 +56,11 @@ void ResultsFrame::create() {
 
     createHeader(header_, top.inset(96, 0));
     const float iconY = top.top() + 62;
+    const IconTouch touch = iconTouch();
     homeIcon_ = ui::iconButton(view(), "images/home.png", iconSize, ui::color::white, [this] { onHome(); });
-    homeIcon_.setScale(-1, 1).setTouchSize({160, 124}).at(top.left() + 52, iconY);
+    homeIcon_.setScale(-1, 1).setTouchSize(touch.home).at(top.left() + 52, iconY);
     prizeIcon_ = ui::iconButton(header_, "images/iconPrizeFlip@2x.png", iconSize, {}, [this] { onPrize(); });
-    prizeIcon_.setTint(ui::color::gold).setTouchSize({160, 124}).at(top.right() - 52, iconY);
+    prizeIcon_.setTint(ui::color::gold).setTouchSize(touch.prize).at(top.right() - 52, iconY);
     shield_ = view().tapArea(visible()).blockTouches().setVisible(false);
     app().screenCalls.returnFromOverlay.subscribe({*this, [this] {
                                                        fade(homeIcon_, 1, iconFadeTime);

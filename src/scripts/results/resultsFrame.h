@@ -22,6 +22,14 @@ protected:
     virtual void onHome() = 0;
     virtual void onPrize() = 0;
 
+    /// The areas around the home and prize icons that take a finger.
+    struct IconTouch {
+        Size home;
+        Size prize;
+    };
+    /// By default a little more than the icons' corners of the header.
+    virtual IconTouch iconTouch() const { return {.home = {160, 124}, .prize = {160, 124}}; }
+
     void create() override;
     void show(Phase phase) override;
     void hide(Phase phase) override;

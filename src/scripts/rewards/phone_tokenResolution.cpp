@@ -118,9 +118,9 @@ private:
             tally_.text("", {.font = ui::font::industry, .size = 130, .color = ui::color::deepBlue, .maxWidth = 560});
         tally_.text("TOKENS ENTERED", {.font = ui::font::industry, .size = 42, .color = ui::color::deepBlue})
             .setY(0.075F * content().height);
-        button_ = ui::PillButton(view(), "SEE RESULTS", [this] { pressButton(); })
-                      .at(frame.centerX(), frame.bottom() - 90)
-                      .setAlpha(0);
+        // Held to the screen rather than to the panel, whose foot lies below the edge of a taller screen.
+        button_ =
+            ui::PillButton(view(), "SEE RESULTS", [this] { pressButton(); }).at(visible().at(0.5F, 0.9F)).setAlpha(0);
     }
 
     void count(int arrived) const {
