@@ -33,6 +33,18 @@ LineupAnswerPart marginPreset(const QuestionPart& question, std::optional<int> s
     return elementAt(question.options, cell) ? marginPick(*selection, cell) : marginPick();
 }
 
+/// A link names a team, or the tie, and then a cell. A team named alone is chosen as a tap on its picture would,
+/// and its grid waits for a cell; the tie alone is the tie that a tap gives.
+LineupAnswerPart linkedMargin(const QuestionPart& question, const DeepLinkAnswer& linked) {
+    const std::optional<int> team = linked.teamIndex(countOf(question.selections));
+    if (linked.items.size() == 1 && team && *team < tieOrNoSelection)
+        return marginPick(*team);
+    if (linked.items.size() == 1)
+        return marginPreset(question, team, std::nullopt);
+    const std::optional<int> cell = linked.stepIndex(countOf(question.options));
+    return cell ? marginPreset(question, team, cell) : marginPick();
+}
+
 /// Any team but the first stands for the second.
 std::optional<WinBy> winByPreset(const QuestionPart& question, bool firstTeam, std::optional<int> range) {
     const int selection = firstTeam ? 0 : 1;
@@ -92,8 +104,7 @@ StoredAnswers freeFormAnswers(const Contest& contest, const StoredAnswers& edite
                 optionPick(edited.empty() ? linked.optionIndex(options) : indexInto(part.options, stored.option()))};
         if (!edited.empty())
             return {marginPreset(part, stored.selection, stored.option())};
-        const auto cell = linked.stepIndex(options);
-        return {cell ? marginPreset(part, linked.teamIndex(countOf(part.selections)), cell) : marginPick()};
+        return {linkedMargin(part, linked)};
     });
 }
 

@@ -9,6 +9,8 @@
 #include "ui/pickRecap.h"
 #include "ui/style.h"
 
+#include <algorithm>
+
 namespace pikora {
 namespace {
 
@@ -112,13 +114,20 @@ void answerBox(const Group& card, Rect box, const Contest& contest, const std::s
     Column column({0, 0}, Align::Left);
     column.add(words.text("YOUR PICK", {.font = font::industry, .size = 50}));
 
-    // A football pick is mostly a short figure, which can be large; anything longer wraps at the usual size.
+    // A football pick is mostly a short figure, which can be large; a longer one, such as a player's name, is made
+    // only as much smaller as the box needs, and what does not fit even at the usual size wraps at that size.
+    const float usualSize = onCanvas(freeFormFormat, 16);
     TextStyle style{
         .font = font::oswald, .size = onCanvas(freeFormFormat, 40), .color = pickYellow, .align = Align::Left};
     Text pick = words.text(pickText, style);
-    if (contest.league != "NFL" || pick.width() > inside.width) {
+    if (const float fitted = style.size * inside.width / std::max(pick.width(), 1.F);
+        contest.league == "NFL" && fitted < style.size && fitted >= usualSize) {
         pick.remove();
-        style.size = onCanvas(freeFormFormat, 16);
+        style.size = fitted;
+        pick = words.text(pickText, style);
+    } else if (contest.league != "NFL" || fitted < usualSize) {
+        pick.remove();
+        style.size = usualSize;
         style.width = inside.width;
         style.maxLines = 2;
         pick = words.text(pickText, style);

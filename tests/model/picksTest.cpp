@@ -50,7 +50,8 @@ TEST(Picks, MarginPresetsComeFromTheEntryFirstAndMustFit) {
     const Contest withTie = contestOf({.selections = {{}, {}, {}}, .options = {{}, {}}});
     const std::pair<const char*, LineupAnswerPart> cases[] = {
         {"q12-2", marginPick(1, 1)}, {"q13-1", marginPick(2, 0)}, {"q13-2", marginPick(2, 1)}, {"q11-3", marginPick()},
-        {"q13-9", marginPick()},     {"q14-1", marginPick()},     {"q11", marginPick()}};
+        {"q13-9", marginPick()},     {"q14-1", marginPick()},     {"q11", marginPick()},       {"q12-", marginPick(1)},
+        {"q13-", tiePick()},         {"q14-", marginPick()},      {"q12-x", marginPick()}};
     for (const auto& [link, expected] : cases)
         EXPECT_EQ(freeFormAnswers(withTie, {}, parseDeepLinkAnswers(link)), stored(expected)) << link;
 
@@ -60,6 +61,7 @@ TEST(Picks, MarginPresetsComeFromTheEntryFirstAndMustFit) {
     EXPECT_EQ(freeFormAnswers(withTie, stored(marginPick(2, 1)), {}), stored(marginPick(2, 1)));
     const Contest withoutTie = contestOf({.selections = {{}, {}}, .options = {{}}});
     EXPECT_EQ(freeFormAnswers(withoutTie, stored(tiePick()), {}), stored(marginPick()));
+    EXPECT_EQ(freeFormAnswers(withoutTie, {}, parseDeepLinkAnswers("q13-")), stored(marginPick()));
     EXPECT_EQ(freeFormAnswers(withoutTie, edited, {}), stored(marginPick()));
 }
 

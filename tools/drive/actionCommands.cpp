@@ -120,7 +120,7 @@ void backspace(Driver& driver, const Arguments& arguments) {
 }
 
 /// A desktop keyboard's key: the focused field takes it as it takes `type`, `backspace` and `enter`, and else the
-/// phone does.
+/// phone does. Enter is the phone's as well, as the window hands it on.
 void key(Driver& driver, const Arguments& arguments) {
     const std::string& name = arguments.text(0);
     KeyPress press;
@@ -137,17 +137,19 @@ void key(Driver& driver, const Arguments& arguments) {
     // An alert covers the field, whose editor steps aside.
     if (rig.host().alert())
         return;
-    if (HeadlessInput& input = rig.input(); input.editing()) {
-        if (press.kind == KeyPress::Kind::Digit)
-            input.type(name);
-        else if (press.kind == KeyPress::Kind::Backspace)
-            input.backspace();
-        else
-            input.enter();
-    } else {
-        rig.host().pressKey(press);
-    }
+    HeadlessInput& input = rig.input();
+    const bool toField = input.editing().has_value();
+    if (toField && press.kind == KeyPress::Kind::Digit)
+        input.type(name);
+    else if (toField && press.kind == KeyPress::Kind::Backspace)
+        input.backspace();
+    else if (toField)
+        input.enter();
     rig.settle();
+    if (!toField || press.kind == KeyPress::Kind::Enter) {
+        rig.host().pressKey(press);
+        rig.settle();
+    }
 }
 
 void rotate(Driver& driver, const Arguments& arguments) {

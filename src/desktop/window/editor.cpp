@@ -84,10 +84,11 @@ bool Editor::eventFilter(QObject*, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto& key = static_cast<const QKeyEvent&>(*event);
-    // The return key ends here: a line edit would hand it on to the window, as if no field had taken it.
+    // The return key is the field's, as on a phone; the line edit then hands it on to the window, which tells the
+    // screen in front of a desktop's Enter, as it does when no field has the focus.
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
         clock_.deliver([onReturn = editing_.onReturn] { onReturn(); });
-        return true;
+        return false;
     }
     // A number pad has no letters.
     const bool isNumberPad = editing_.keyboard == Keyboard::Number || editing_.keyboard == Keyboard::Phone;

@@ -94,7 +94,7 @@ private:
         });
     }
 
-    /// What SUBMIT does, for a return key, which cannot see whether the button may be pressed.
+    /// What SUBMIT does, for a desktop's Enter, which cannot see whether the button may be pressed.
     void submitIfComplete() {
         if (field_.text().size() == codeLength)
             confirm();
@@ -127,7 +127,9 @@ private:
             if (event.phase == FieldEvent::Phase::Editing)
                 setCode(event.text);
             else if (event.phase == FieldEvent::Phase::Submitted)
-                submitIfComplete();
+                // A phone's return key puts the keyboard away and sends nothing: only SUBMIT, or a desktop's Enter,
+                // which stands for it, sends the code.
+                app().stage.clearFocus();
         });
     }
 

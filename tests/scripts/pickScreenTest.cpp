@@ -1,0 +1,55 @@
+// Where a finger turns the pages of a pick screen.
+#include "base/lists.h"
+#include "core/screen.h"
+#include "scripts/registerScreens.h"
+#include "support/testApp.h"
+
+#include <gtest/gtest.h>
+
+namespace pikora::test {
+namespace {
+
+QuestionPart matchup() {
+    return {.type = "ENTITY_AND_RANGE",
+            .selections = {{.athleteId = "arrows"}, {.athleteId = "flares"}},
+            .ranges = {{1, 3}, {4}}};
+}
+
+/// A question in two parts asks for a value of each team, and has no slider.
+QuestionPart teamValue() {
+    return {.type = "VALUE_IN_RANGE", .selections = {{.athleteId = "arrows"}, {.athleteId = "flares"}}};
+}
+
+TEST(PickScreens, TheStandardScreenTurnsItsPagesHigherUpWhenItsFirstQuestionIsInTwoParts) {
+    const struct {
+        bool twoParts;
+        float height;
+        bool turns;
+    } cases[] = {{false, 0.5F, true}, {false, 0.25F, false}, {true, 0.25F, true}, {true, 0.5F, false}};
+    for (const auto& [twoParts, height, turns] : cases) {
+        TestApp test({.token = "t1"});
+        registerScreens(test.app.navigation);
+        const ContestQuestion first{.parts = twoParts ? std::vector{teamValue(), teamValue()} : std::vector{matchup()}};
+        test.data.currentContest =
+            std::make_shared<Contest>(Contest{.id = "c1", .questions = {first, {.parts = {matchup()}}}});
+        test.app.navigation.gotoScene(screens::lineupSelect);
+        test.wait(2s);
+
+        const Rect screen = test.stage.visible();
+        const float y = screen.top() + height * screen.height;
+        test.stage.touchDown({screen.at(0.9F, 0).x, y});
+        for (const float x : {0.7F, 0.5F, 0.3F, 0.1F}) {
+            test.wait(16ms);
+            test.stage.touchMove({screen.at(x, 0).x, y});
+        }
+        test.stage.touchUp({screen.at(0.1F, 0).x, y});
+        test.wait(1s);
+        const bool turned = std::ranges::any_of(test.bridge.callsTo("reportAnalytics"), [](const std::string& call) {
+            return contains(call, "nextQuestionSwipe");
+        });
+        EXPECT_EQ(turned, turns) << "two parts " << twoParts << ", at " << height;
+    }
+}
+
+} // namespace
+} // namespace pikora::test
