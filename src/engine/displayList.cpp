@@ -260,10 +260,11 @@ void addTile(Node& node, const Transform& parentToPixels, const Rect& clip, floa
     const auto before = std::exchange(node.layerContent, content);
     if (!before || *before != *content || !node.layerArt || node.layerArt->size != area.size()) {
         // A piece that changes much of itself from frame to frame, as one that grows does, is drawn as it is: into
-        // its picture and from it would be twice.
-        const Rect changed = before ? difference(*before, *content) : Rect();
+        // its picture and from it would be twice. So is one that shows for the first time without having been made
+        // ready ahead: its picture is made while the loop is idle, or else in the next frame.
+        const Rect changed = before ? difference(*before, *content) : area;
         node.layerArt.reset();
-        if (changed.width * changed.height > area.width * area.height / 2) {
+        if (changed.width * changed.height > area.width * area.height / 2 && (before || !how.ahead)) {
             if (!how.ahead) {
                 DisplayList parts = *content;
                 moveBy(parts, origin);

@@ -138,6 +138,8 @@ TEST_F(Display, EachPieceOfAListIsOnePictureThatAScrollOnlyPlaces) {
         clocks.push_back(card.text("4:59", {.color = Color::black()}));
     }
     stage.compose(640);
+    EXPECT_EQ(piecesIn(stage.frame()).size(), 0U) << "what shows for the first time, unready, is drawn as its parts";
+    stage.compose(640);
     const auto atRest = piecesIn(stage.frame());
     ASSERT_EQ(atRest.size(), 3U);
 
@@ -159,6 +161,9 @@ TEST_F(Display, EachPieceOfAListIsOnePictureThatAScrollOnlyPlaces) {
     loop.runIdle();
     EXPECT_EQ(piecesIn(renderer.prepared).size(), 6U) << "those in view, and those a screenful or less below it";
     EXPECT_EQ(renderer.prepared.size(), 6U);
+    list.scrollTo(600);
+    stage.compose(640);
+    EXPECT_EQ(piecesIn(stage.frame()).size(), 4U) << "those that were made ready are pictures at once";
 }
 
 TEST_F(Display, AListsPieceIsDrawnAsItsPartsWhenItIsLargerThanTheScreenOrChangesMuch) {
@@ -169,6 +174,7 @@ TEST_F(Display, AListsPieceIsDrawnAsItsPartsWhenItIsLargerThanTheScreenOrChanges
     const Group growing = list.content().group().at(0, 2000);
     const Shape bar = growing.rect({0, 0, 640, 90}, Color::white());
     list.scrollTo(list.maxOffset());
+    stage.compose(640);
     stage.compose(640);
     EXPECT_EQ(piecesIn(stage.frame()).size(), 12U) << "the form's 11 rows in view, and the bar";
 
