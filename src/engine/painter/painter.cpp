@@ -11,7 +11,6 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QRegion>
-#include <QThreadPool>
 
 #include <array>
 #include <cmath>
@@ -230,9 +229,6 @@ void drawItems(QPainter& painter, Rasters& rasters, Layers& layers, std::span<co
 Painter::Painter(const platform::Files& files)
     : pictures_(std::make_unique<Pictures>(files)), typesetter_(std::make_unique<Typesetter>(files)),
       rasters_(std::make_unique<Rasters>(*pictures_, *typesetter_)) {
-    // Qt hands parts of large fills, conversions and scalings to helper threads. When the device is busy they wait
-    // for their turn, and a frame that waits for them is late; so a frame is drawn on the event thread alone.
-    QThreadPool::globalInstance()->setMaxThreadCount(1);
     const Layers::Draw draw = [this](QPainter& painter, std::span<const DrawItem> list, Rect area,
                                      const QImage* backdrop) {
         drawItems(painter, *rasters_, *layers_, list, area, backdrop);
