@@ -256,27 +256,37 @@ void addTile(Node& node, const Transform& parentToPixels, const Rect& clip, floa
     origin = {origin.x + used.x, origin.y + used.y};
     area = {0, 0, used.width, used.height};
     const bool opaque = dropCovered(*content, area).empty();
+    const auto listParts = [&] {
+        if (how.ahead)
+            return;
+        DisplayList parts = *content;
+        moveBy(parts, origin);
+        for (DrawItem& item : parts) {
+            item.reach = item.reach.intersected(clip);
+            item.alpha *= shown;
+            if (!item.reach.empty())
+                list.push_back(std::move(item));
+        }
+    };
 
     const auto before = std::exchange(node.layerContent, content);
+    // A picture pays where the parts overlap, as on a card, so that drawing them would touch its pixels more than
+    // once. A row of a few words and an icon on nothing is quicker drawn as it is than blended whole.
+    float partsPixels = 0;
+    for (const DrawItem& item : *content)
+        partsPixels += item.reach.width * item.reach.height;
+    if (partsPixels <= area.width * area.height) {
+        node.layerArt.reset();
+        return listParts();
+    }
     if (!before || *before != *content || !node.layerArt || node.layerArt->size != area.size()) {
         // A piece that changes much of itself from frame to frame, as one that grows does, is drawn as it is: into
         // its picture and from it would be twice. So is one that shows for the first time without having been made
         // ready ahead: its picture is made while the loop is idle, or else in the next frame.
         const Rect changed = before ? difference(*before, *content) : area;
         node.layerArt.reset();
-        if (changed.width * changed.height > area.width * area.height / 2 && (before || !how.ahead)) {
-            if (!how.ahead) {
-                DisplayList parts = *content;
-                moveBy(parts, origin);
-                for (DrawItem& item : parts) {
-                    item.reach = item.reach.intersected(clip);
-                    item.alpha *= shown;
-                    if (!item.reach.empty())
-                        list.push_back(std::move(item));
-                }
-            }
-            return;
-        }
+        if (changed.width * changed.height > area.width * area.height / 2 && (before || !how.ahead))
+            return listParts();
         node.layerArt = std::make_shared<const Art>(
             Art{area.size(), LayerArt{reinterpret_cast<std::uintptr_t>(&node), content, opaque}});
     }

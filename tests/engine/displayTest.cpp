@@ -166,17 +166,23 @@ TEST_F(Display, EachPieceOfAListIsOnePictureThatAScrollOnlyPlaces) {
     EXPECT_EQ(piecesIn(stage.frame()).size(), 4U) << "those that were made ready are pictures at once";
 }
 
-TEST_F(Display, AListsPieceIsDrawnAsItsPartsWhenItIsLargerThanTheScreenOrChangesMuch) {
+TEST_F(Display, AListsPieceIsDrawnAsItsPartsWhenItIsLargerThanTheScreenOrFewOrChangesMuch) {
     const ScrollView list = ScrollView::create(view, stage.visible());
     const Group form = list.content().group();
-    for (int row = 0; row < 20; ++row)
-        form.group().at(0, static_cast<float>(row) * 100).rect({0, 0, 640, 90}, Color::white());
+    for (int row = 0; row < 20; ++row) {
+        const Group line = form.group().at(0, static_cast<float>(row) * 100);
+        line.rect({0, 0, 640, 90}, Color::white());
+        line.text("Name", {.color = Color::black()}).at(320, 45);
+    }
     const Group growing = list.content().group().at(0, 2000);
     const Shape bar = growing.rect({0, 0, 640, 90}, Color::white());
+    growing.text("Name", {.color = Color::black()}).at(320, 45);
+    list.content().group().at(20, 2095).text("Player1", {.align = Align::Left});
     list.scrollTo(list.maxOffset());
     stage.compose(640);
     stage.compose(640);
     EXPECT_EQ(piecesIn(stage.frame()).size(), 12U) << "the form's 11 rows in view, and the bar";
+    EXPECT_TRUE(std::holds_alternative<TextArt>(stage.frame().back().art->content)) << "a word on nothing is itself";
 
     bar.setFrame({0, 0, 640, 200});
     stage.compose(640);
