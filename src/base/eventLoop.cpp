@@ -47,6 +47,17 @@ void EventLoop::advanceTo(Duration time) {
     running_ = false;
 }
 
+bool EventLoop::runIdle() {
+    if (idle_.empty() || running_)
+        return false;
+    // What a task asks for while it runs waits for the next idle moment.
+    for (const Callback<>& task : std::exchange(idle_, {})) {
+        task();
+        endTurn();
+    }
+    return true;
+}
+
 void EventLoop::skipTo(Duration time) {
     now_ = std::max(now_, time);
     settle();

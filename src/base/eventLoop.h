@@ -36,6 +36,12 @@ public:
     void every(Duration period, Callback<> task);
     void post(Callback<> task) { after(0ms, std::move(task)); }
 
+    /// Runs `task` once, when the host next finds the loop idle: its frame drawn and nothing due. What is done there,
+    /// such as drawing ahead what is about to be shown, costs no frame its time.
+    void whenIdle(Callback<> task) { idle_.push_back(std::move(task)); }
+    /// The host's side: runs the tasks that waited for the loop to be idle; false when there were none.
+    bool runIdle();
+
     /// Keeps `object` until the present turn is over, so that a handler may remove what it runs in.
     void releaseAfterTurn(std::shared_ptr<const void> object);
     /// Lets those objects go. The loop does so itself between tasks.
@@ -69,6 +75,7 @@ private:
     Duration now_{};
     std::multimap<Duration, Task> tasks_;
     std::vector<std::shared_ptr<const void>> released_;
+    std::vector<Callback<>> idle_;
     Callback<> wake_;
     bool running_ = false;
 };

@@ -63,7 +63,8 @@ std::optional<float> opaqueCorners(const Art& art) {
     return std::nullopt;
 }
 
-/// The pixels in which nothing behind the item can be seen.
+} // namespace
+
 Rect opaquePart(const DrawItem& item) {
     const auto radius = opaqueCorners(*item.art);
     if (!radius || item.alpha < 1 || !item.transform.upright())
@@ -76,6 +77,8 @@ Rect opaquePart(const DrawItem& item) {
         return {};
     return item.frame.inset(0, std::ceil(*radius * item.transform.scale().y)).intersected(item.reach);
 }
+
+namespace {
 
 /// What is left of `open` beside `cover`, if that is still a rectangle; else all of it.
 Rect without(const Rect& open, const Rect& cover) {
@@ -133,7 +136,17 @@ void addLeaf(Node& node, const Transform& toPixels, const Rect& clip, float alph
     place(std::move(item), node, clip, list);
 }
 
-void add(Node& node, const Transform& parentToPixels, Rect clip, float alpha, DisplayList& list, bool layers);
+/// How a tree is listed.
+struct Listing {
+    /// Whether a group that is a layer is listed as one picture.
+    bool layers = false;
+    /// Given, the list's pieces that are not in view but within a screenful of it are listed here, and nothing else.
+    DisplayList* ahead = nullptr;
+    /// The pixels of the screen: no piece of a list larger than that is kept as one picture.
+    float screenPixels = 0;
+};
+
+void add(Node& node, const Transform& parentToPixels, Rect clip, float alpha, DisplayList& list, const Listing& how);
 
 /// Lists the group as one picture of what it shows where it stands in its parent, unmoved. While it moves or fades,
 /// its content stays the same, so the painter has nothing in it to draw again. Answers false, and stops being a layer,
@@ -148,7 +161,7 @@ bool addLayer(Node& node, const Transform& parentToPixels, const Rect& clip, flo
     const Rect area{0, 0, canvas.width, canvas.height};
     auto content = std::make_shared<DisplayList>();
     for (const auto& child : node.children)
-        add(*child, toLayer, area, 1, *content, false);
+        add(*child, toLayer, area, 1, *content, {});
     const bool opaque = dropCovered(*content, area).empty();
     const Rect changed = node.layerContent ? difference(*node.layerContent, *content) : Rect();
     if (changed.width * changed.height > area.width * area.height / 2) {
@@ -167,30 +180,177 @@ bool addLayer(Node& node, const Transform& parentToPixels, const Rect& clip, flo
     return true;
 }
 
-void add(Node& node, const Transform& parentToPixels, Rect clip, float alpha, DisplayList& list, bool layers) {
+/// The same items, moved by whole pixels.
+void moveBy(DisplayList& list, Point by) {
+    for (DrawItem& item : list) {
+        item.transform = Transform::of(by, {1, 1}) * item.transform;
+        item.frame = item.frame.moved(by.x, by.y);
+        item.reach = item.reach.moved(by.x, by.y);
+    }
+}
+
+void addTile(Node& node, const Transform& parentToPixels, const Rect& clip, float alpha, DisplayList& list,
+             const Listing& how);
+
+/// What a list holds. Its offset is taken to whole pixels, so that however far it has scrolled, each piece is the
+/// same picture as before, only placed elsewhere.
+void addTiles(Node& node, const Transform& parentToPixels, Rect clip, float alpha, DisplayList& list,
+              const Listing& how) {
+    Transform toPixels = parentToPixels * node.transform();
+    toPixels.tx = parentToPixels.tx + std::round(toPixels.tx - parentToPixels.tx);
+    toPixels.ty = parentToPixels.ty + std::round(toPixels.ty - parentToPixels.ty);
+    if (node.clip)
+        clip = clip.intersected(rounded(toPixels.map(*node.clip)));
+    for (const auto& child : node.children)
+        addTile(*child, toPixels, clip, alpha, list, how);
+}
+
+/// Lists a piece of a list as one picture of what it shows, drawn once and then only placed while the list scrolls,
+/// and in which only what changes is drawn again. A piece larger than the screen is taken apart into its own pieces,
+/// so that a long form is not one picture of all its rows.
+void addTile(Node& node, const Transform& parentToPixels, const Rect& clip, float alpha, DisplayList& list,
+             const Listing& how) {
+    const Transform toPixels = parentToPixels * node.transform();
+    if (node.art || node.layer || node.tiles || !toPixels.upright() || toPixels.a <= 0 || toPixels.d <= 0) {
+        if (!how.ahead)
+            add(node, parentToPixels, clip, alpha, list, how);
+        return;
+    }
+    const float shown = alpha * node.alpha * (node.pressed ? pressedAlpha : 1);
+    const Rect box = toPixels.map(node.bounds());
+    const float margin = largestOverhang * std::max(toPixels.a, toPixels.d);
+    const Rect near = box.inset(-margin);
+    if (!node.visible || shown <= 0 || box.empty())
+        return;
+    // Ahead, what lies a screenful or more away is not wanted yet. The pieces in view are listed too: some may lie
+    // under a bar that the list slides out from.
+    const Rect within = how.ahead ? clip.inset(-clip.width, -clip.height) : clip;
+    if (!near.intersects(within))
+        return;
+    if (box.width * box.height > how.screenPixels) {
+        const Rect inner = node.clip ? clip.intersected(rounded(toPixels.map(*node.clip))) : clip;
+        for (const auto& child : node.children)
+            addTile(*child, toPixels, inner, shown, list, how);
+        return;
+    }
+
+    Point origin{std::floor(near.left()), std::floor(near.top())};
+    const Transform toTile = Transform::of({-origin.x, -origin.y}, {1, 1}) * toPixels;
+    Rect area{0, 0, std::ceil(near.right()) - origin.x, std::ceil(near.bottom()) - origin.y};
+    if (node.clip)
+        area = area.intersected(rounded(toTile.map(*node.clip)));
+    auto content = std::make_shared<DisplayList>();
+    for (const auto& child : node.children)
+        add(*child, toTile, area, 1, *content, {});
+    // Only what the content reaches is kept; and what it has reached, so that a badge that pulses does not make the
+    // picture anew in each frame.
+    Rect used;
+    for (const DrawItem& item : *content)
+        used = used.united(item.reach);
+    if (used.empty())
+        return;
+    if (node.layerArt)
+        used = used.united(node.tileArea).intersected(area);
+    node.tileArea = used;
+    moveBy(*content, {-used.x, -used.y});
+    origin = {origin.x + used.x, origin.y + used.y};
+    area = {0, 0, used.width, used.height};
+    const bool opaque = dropCovered(*content, area).empty();
+    const auto listParts = [&] {
+        if (how.ahead)
+            return;
+        DisplayList parts = *content;
+        moveBy(parts, origin);
+        for (DrawItem& item : parts) {
+            item.reach = item.reach.intersected(clip);
+            item.alpha *= shown;
+            if (!item.reach.empty())
+                list.push_back(std::move(item));
+        }
+    };
+
+    const auto before = std::exchange(node.layerContent, content);
+    // A picture pays where the parts overlap, as on a card, so that drawing them would touch its pixels more than
+    // once. A row of a few words and an icon on nothing is quicker drawn as it is than blended whole.
+    float partsPixels = 0;
+    for (const DrawItem& item : *content)
+        partsPixels += item.reach.width * item.reach.height;
+    if (partsPixels <= area.width * area.height) {
+        node.layerArt.reset();
+        return listParts();
+    }
+    if (!before || *before != *content || !node.layerArt || node.layerArt->size != area.size()) {
+        // A piece that changes much of itself from frame to frame, as one that grows does, is drawn as it is: into
+        // its picture and from it would be twice. So is one that shows for the first time without having been made
+        // ready ahead: its picture is made while the loop is idle, or else in the next frame.
+        const Rect changed = before ? difference(*before, *content) : area;
+        node.layerArt.reset();
+        if (changed.width * changed.height > area.width * area.height / 2 && (before || !how.ahead))
+            return listParts();
+        node.layerArt = std::make_shared<const Art>(
+            Art{area.size(), LayerArt{reinterpret_cast<std::uintptr_t>(&node), content, opaque}});
+    }
+    DrawItem item{.art = node.layerArt, .alpha = shown};
+    item.transform = Transform::of(origin, {1, 1});
+    place(std::move(item), node, within, how.ahead ? *how.ahead : list);
+}
+
+void add(Node& node, const Transform& parentToPixels, Rect clip, float alpha, DisplayList& list, const Listing& how) {
     alpha *= node.alpha * (node.pressed ? pressedAlpha : 1);
     if (!node.visible || alpha <= 0)
         return;
     const Transform toPixels = parentToPixels * node.transform();
-    if (node.art)
-        return addLeaf(node, toPixels, clip, alpha, list);
-    if (node.layer && layers && addLayer(node, parentToPixels, clip, alpha, list))
+    if (node.art) {
+        if (!how.ahead)
+            addLeaf(node, toPixels, clip, alpha, list);
         return;
+    }
+    if (node.layer && how.layers) {
+        // Ahead, nothing is listed during a scene's effect: what it shows next is what it showed.
+        if (how.ahead || addLayer(node, parentToPixels, clip, alpha, list))
+            return;
+    }
+    if (node.tiles && how.layers && toPixels.upright() && toPixels.a > 0 && toPixels.d > 0)
+        return addTiles(node, parentToPixels, clip, alpha, list, how);
     if (node.clip)
         clip = clip.intersected(rounded(toPixels.map(*node.clip)));
     if (!toPixels.map(node.bounds().inset(-largestOverhang)).intersects(clip))
         return;
     for (const auto& child : node.children)
-        add(*child, toPixels, clip, alpha, list, layers);
+        add(*child, toPixels, clip, alpha, list, how);
+}
+
+/// Where the item looks different: of a picture that stays where it was, only what changed in it.
+Rect changedPart(const DrawItem& before, const DrawItem& after) {
+    const auto* was = std::get_if<LayerArt>(&before.art->content);
+    const auto* is = std::get_if<LayerArt>(&after.art->content);
+    const DrawItem placed{.art = before.art,
+                          .transform = after.transform,
+                          .frame = after.frame,
+                          .reach = after.reach,
+                          .alpha = after.alpha,
+                          .zooming = after.zooming};
+    if (!was || !is || was->id != is->id || !was->content || !is->content || before.art->size != after.art->size ||
+        placed != before || after.transform != Transform::of({after.frame.x, after.frame.y}, {1, 1}))
+        return before.reach.united(after.reach);
+    return difference(*was->content, *is->content).moved(after.frame.x, after.frame.y).intersected(after.reach);
 }
 
 } // namespace
 
 DisplayList flatten(Node& root, const Transform& toPixels, Rect screen, bool layers) {
     DisplayList list;
-    add(root, toPixels, screen, 1, list, layers);
+    add(root, toPixels, screen, 1, list, {.layers = layers, .screenPixels = screen.width * screen.height});
     dropCovered(list, screen);
     return list;
+}
+
+DisplayList flattenAhead(Node& root, const Transform& toPixels, Rect screen) {
+    DisplayList list;
+    DisplayList ahead;
+    add(root, toPixels, screen, 1, list,
+        {.layers = true, .ahead = &ahead, .screenPixels = screen.width * screen.height});
+    return ahead;
 }
 
 Rect difference(const DisplayList& before, const DisplayList& after) {
@@ -198,7 +358,7 @@ Rect difference(const DisplayList& before, const DisplayList& after) {
     if (before.size() == after.size()) {
         for (std::size_t i = 0; i < before.size(); ++i) {
             if (before[i] != after[i])
-                changed = changed.united(before[i].reach).united(after[i].reach);
+                changed = changed.united(changedPart(before[i], after[i]));
         }
         return changed;
     }

@@ -39,6 +39,13 @@ struct Node;
 /// group that is a layer is listed as one picture; else as what it holds.
 DisplayList flatten(Node& root, const Transform& toPixels, Rect screen, bool layers = false);
 
+/// The pieces of lists that are in view or about to be: those a screenful or less from it. Their pictures can be made
+/// ready before they show.
+DisplayList flattenAhead(Node& root, const Transform& toPixels, Rect screen);
+
+/// Pixels in which nothing behind the item can be seen: all of them, or a rectangle within them where they are not one.
+Rect opaquePart(const DrawItem& item);
+
 /// The pixels in which two frames may differ.
 Rect difference(const DisplayList& before, const DisplayList& after);
 

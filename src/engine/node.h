@@ -65,6 +65,14 @@ struct Node : std::enable_shared_from_this<Node> {
     bool layer = false;
     /// What the layer showed in the last frame.
     std::shared_ptr<const std::vector<DrawItem>> layerContent;
+    /// The picture of the layer as last listed, listed again while its content stays the same.
+    std::shared_ptr<const Art> layerArt;
+    /// Holds what a list scrolls. Its pieces (a tile, a row, a card, a page) move as one, so each is drawn once into
+    /// a picture of its own, which the frames of a scroll only place.
+    bool tiles = false;
+    /// For such a piece: the pixels that its picture takes, from the whole pixel at the top left of where its content
+    /// may reach.
+    Rect tileArea;
 
     /// A leaf has art; a group has children.
     std::shared_ptr<Art> art;

@@ -37,6 +37,12 @@ public:
     virtual std::string encode(const DisplayList& list, Size pixels, const Encoding& encoding) = 0;
     /// Some of what was shown is gone for good: what was kept only for drawing it can go.
     virtual void forgetUnused() = 0;
+    /// Makes ready some of the pictures of `upcoming`, which is about to be shown, and keeps them along with the
+    /// frame's; called while the loop is idle. Answers true once all are ready.
+    virtual bool prepare(const DisplayList& upcoming) {
+        (void)upcoming;
+        return true;
+    }
 };
 
 } // namespace pikora

@@ -28,6 +28,8 @@ public:
     Scroller(const Group& view, ScrollOptions options)
         : content(view.group()), options(std::move(options)), view_(view) {
         view.onDrag(this->options.axis, [this](const Touch& touch) { drag(touch); });
+        if (Node* node = content.node())
+            node->tiles = true;
     }
 
     const Group content;

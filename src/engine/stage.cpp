@@ -21,6 +21,14 @@ Rect canvasOf(Rect area, float density) {
     return {0, 0, std::round(area.width * density), std::round(area.height * density)};
 }
 
+/// Whether something in the list, or in the pictures it places, is drawn roughly while its scale changes.
+bool zooming(const DisplayList& list) {
+    return std::ranges::any_of(list, [](const DrawItem& item) {
+        const auto* layer = std::get_if<LayerArt>(&item.art->content);
+        return item.zooming || (layer && layer->content && zooming(*layer->content));
+    });
+}
+
 } // namespace
 
 Stage::Stage(EventLoop& loop, Renderer& renderer, platform::TextInput& textInput, Size content, Size screen)
@@ -94,9 +102,28 @@ Rect Stage::compose(int pixelWidth) {
     if (std::exchange(forgetting_, false))
         renderer_.forgetUnused();
     // What was drawn roughly gets another frame, to be drawn sharp if it has come to rest.
-    if (std::ranges::any_of(frame_, &DrawItem::zooming))
+    if (zooming(frame_))
         loop_.after(Animator::frameTime, {root_->owner(), [this] { invalidate(); }});
+    // What is about to scroll into view follows what the frame shows.
+    ahead_.reset();
+    if (!std::exchange(preparing_, true))
+        loop_.whenIdle({root_->owner(), [this] { prepareAhead(); }});
     return changedPixels;
+}
+
+void Stage::prepareAhead() {
+    preparing_ = false;
+    if (frameWidth_ <= 0)
+        return;
+    if (!ahead_) {
+        const float density = static_cast<float>(frameWidth_) / visible_.width;
+        ahead_ = flattenAhead(*root_, toCanvas(visible_, density), canvasOf(visible_, density));
+    }
+    // A piece at a time, so that the loop is never held up for long.
+    if (!renderer_.prepare(*ahead_)) {
+        preparing_ = true;
+        loop_.whenIdle({root_->owner(), [this] { prepareAhead(); }});
+    }
 }
 
 void Stage::forgetRemoved() {

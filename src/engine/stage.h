@@ -88,7 +88,12 @@ private:
     Group background_;
     Group scenes_;
     Group system_;
+    void prepareAhead();
+
     DisplayList frame_;
+    /// The pieces of lists that are about to come into view, to be drawn while the loop is idle.
+    std::optional<DisplayList> ahead_;
+    bool preparing_ = false;
     int frameWidth_ = 0;
     bool forgetting_ = false;
 };

@@ -49,6 +49,27 @@ TEST(EventLoop, WorkEndsWithItsOwner) {
     EXPECT_FALSE(loop.nextDue());
 }
 
+TEST(EventLoop, IdleWorkWaitsForTheHostAndRunsOnce) {
+    EventLoop loop;
+    Lifetime owner;
+    Lifetime gone;
+    std::string trace;
+    loop.whenIdle({owner, [&] {
+                       trace += "a ";
+                       loop.whenIdle({owner, [&] { trace += "b "; }});
+                   }});
+    loop.whenIdle({gone, [&] { trace += "x "; }});
+    gone.end();
+    loop.advanceBy(1s);
+    EXPECT_EQ(trace, "") << "time passing is no idle moment";
+    EXPECT_TRUE(loop.runIdle());
+    EXPECT_EQ(trace, "a ") << "what idle work asks for waits for the next idle moment";
+    EXPECT_TRUE(loop.runIdle());
+    EXPECT_FALSE(loop.runIdle());
+    EXPECT_EQ(trace, "a b ");
+    EXPECT_EQ(loop.taskCount(), 0U);
+}
+
 TEST(Json, ReadsWhatIsThereAndNothingElse) {
     const Json json = Json::parse(R"({"id":12345678901234567,"n":2.5,"big":1e300,"list":["a"],"n":3.5})").value();
     EXPECT_EQ(json["id"].id(), "12345678901234567");

@@ -1,4 +1,5 @@
 #include "engine/node.h"
+#include "engine/scrollView.h"
 #include "engine/stageFixture.h"
 
 namespace pikora::test {
@@ -117,6 +118,77 @@ TEST_F(Display, ALayerIsListedAsOnePictureOfItsContentUnmovedUntilThatMovesMuch)
     stage.compose(640);
     EXPECT_FALSE(layer.node()->layer) << "all of it changed, so drawing it twice would not pay";
     EXPECT_EQ(stage.frame().size(), 2U);
+}
+
+/// The pictures of a list's pieces in the frame, top to bottom.
+std::vector<DrawItem> piecesIn(const DisplayList& frame) {
+    std::vector<DrawItem> pieces;
+    std::ranges::copy_if(frame, std::back_inserter(pieces),
+                         [](const DrawItem& item) { return std::holds_alternative<LayerArt>(item.art->content); });
+    return pieces;
+}
+
+TEST_F(Display, EachPieceOfAListIsOnePictureThatAScrollOnlyPlaces) {
+    view.rect(stage.visible(), Color::black());
+    const ScrollView list = ScrollView::create(view, {0, 100, 640, 800});
+    std::vector<Text> clocks;
+    for (int row = 0; row < 10; ++row) {
+        const Group card = list.content().group().at(320, 150 + static_cast<float>(row) * 300);
+        card.roundedRect({-300, -140, 600, 280}, 20, Color::white()).setShadow({.blur = 8, .offsetY = 4});
+        clocks.push_back(card.text("4:59", {.color = Color::black()}));
+    }
+    stage.compose(640);
+    EXPECT_EQ(piecesIn(stage.frame()).size(), 0U) << "what shows for the first time, unready, is drawn as its parts";
+    stage.compose(640);
+    const auto atRest = piecesIn(stage.frame());
+    ASSERT_EQ(atRest.size(), 3U);
+
+    list.scrollTo(10.4F);
+    const Rect scrolled = stage.compose(640);
+    EXPECT_TRUE(Rect(0, 100, 640, 800).contains(scrolled)) << "nothing around the list is drawn again";
+    const auto moved = piecesIn(stage.frame());
+    ASSERT_EQ(moved.size(), 3U);
+    for (std::size_t piece = 0; piece < moved.size(); ++piece) {
+        EXPECT_EQ(moved[piece].art, atRest[piece].art) << "the same picture";
+        EXPECT_EQ(moved[piece].transform.ty, atRest[piece].transform.ty - 10) << "placed on whole pixels";
+    }
+
+    clocks[1].setText("4:58");
+    const Rect ticked = stage.compose(640);
+    EXPECT_TRUE(moved[1].frame.contains(ticked));
+    EXPECT_LT(ticked.height, 60) << "only the clock is drawn again";
+
+    loop.runIdle();
+    EXPECT_EQ(piecesIn(renderer.prepared).size(), 6U) << "those in view, and those a screenful or less below it";
+    EXPECT_EQ(renderer.prepared.size(), 6U);
+    list.scrollTo(600);
+    stage.compose(640);
+    EXPECT_EQ(piecesIn(stage.frame()).size(), 4U) << "those that were made ready are pictures at once";
+}
+
+TEST_F(Display, AListsPieceIsDrawnAsItsPartsWhenItIsLargerThanTheScreenOrFewOrChangesMuch) {
+    const ScrollView list = ScrollView::create(view, stage.visible());
+    const Group form = list.content().group();
+    for (int row = 0; row < 20; ++row) {
+        const Group line = form.group().at(0, static_cast<float>(row) * 100);
+        line.rect({0, 0, 640, 90}, Color::white());
+        line.text("Name", {.color = Color::black()}).at(320, 45);
+    }
+    const Group growing = list.content().group().at(0, 2000);
+    const Shape bar = growing.rect({0, 0, 640, 90}, Color::white());
+    growing.text("Name", {.color = Color::black()}).at(320, 45);
+    list.content().group().at(20, 2095).text("Player1", {.align = Align::Left});
+    list.scrollTo(list.maxOffset());
+    stage.compose(640);
+    stage.compose(640);
+    EXPECT_EQ(piecesIn(stage.frame()).size(), 12U) << "the form's 11 rows in view, and the bar";
+    EXPECT_TRUE(std::holds_alternative<TextArt>(stage.frame().back().art->content)) << "a word on nothing is itself";
+
+    bar.setFrame({0, 0, 640, 200});
+    stage.compose(640);
+    EXPECT_EQ(piecesIn(stage.frame()).size(), 11U) << "the bar is drawn as it is";
+    stage.compose(640);
+    EXPECT_EQ(piecesIn(stage.frame()).size(), 12U) << "and is one picture again once it is still";
 }
 
 TEST_F(Display, ASpritePlaysItsFramesAndStaysOnTheLast) {

@@ -30,8 +30,13 @@ public:
     }
     std::string encode(const DisplayList&, Size, const Encoding&) override { return "picture"; }
     void forgetUnused() override { ++forgotten; }
+    bool prepare(const DisplayList& upcoming) override {
+        prepared = upcoming;
+        return true;
+    }
 
     int forgotten = 0;
+    DisplayList prepared;
 
 private:
     const platform::Files& files_;

@@ -32,6 +32,8 @@ struct Worst {
     }
 };
 
+/// The cost of copying a whole frame at each size, which every frame figure is also given as a multiple of.
+void measureCopy(Figures& figures);
 void measureStart(Figures& figures);
 /// Run before all else in the process, whose memory it reads.
 void measureMemory(Figures& figures);

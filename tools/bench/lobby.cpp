@@ -8,12 +8,13 @@
 namespace pikora::bench {
 namespace {
 
-double scrollFrame(const Display& display) {
+/// Every frame of the motion, the first pass through the list among them, where each tile is seen for the first time.
+Times scrollFrames(const Display& display) {
     Player player(display);
     Times times;
     for (int pass = 0; pass < 5; ++pass)
         std::ranges::copy(player.dragFrames({320, 950}, {320, 250}), std::back_inserter(times));
-    return percentile(times, 0.5);
+    return times;
 }
 
 /// With `count` contests on the list: copies of the demo's open ones, under ids of their own.
@@ -44,9 +45,12 @@ double coveredFrames() {
 } // namespace
 
 void measureLobby(Figures& figures) {
-    for (const Display& display : {smallDisplay(), largeDisplay()})
-        figures.push_back(
-            {concat("lobby-frame-", display.device.pixelWidth), scrollFrame(display), "ms", display.medianBudget});
+    for (const Display& display : {smallDisplay(), largeDisplay()}) {
+        const Times times = scrollFrames(display);
+        addFrames(figures, "lobby", display, times);
+        figures.push_back({concat("lobby-frame-", display.device.pixelWidth, "-worst"), std::ranges::max(times), "ms",
+                           display.p99Budget});
+    }
 
     figures.push_back({"lobby-covered-frames", coveredFrames(), "frames", 0});
 

@@ -21,11 +21,17 @@ struct Topic {
 };
 
 constexpr Topic topics[] = {
-    {"memory", measureMemory},   {"start", measureStart},
-    {"lobby", measureLobby},     {"picks", measurePicks},
-    {"friends", measureFriends}, {"builds", measureBuilds},
-    {"motion", measureMotion},   {"results", measureResults},
-    {"wheel", measureWheel},     {"endurance", measureEndurance, true},
+    {"memory", measureMemory},
+    {"copy", measureCopy},
+    {"start", measureStart},
+    {"lobby", measureLobby},
+    {"picks", measurePicks},
+    {"friends", measureFriends},
+    {"builds", measureBuilds},
+    {"motion", measureMotion},
+    {"results", measureResults},
+    {"wheel", measureWheel},
+    {"endurance", measureEndurance, true},
 };
 
 std::string usage() {
@@ -35,12 +41,29 @@ std::string usage() {
     return text + '\n';
 }
 
+/// A frame figure as a multiple of copying a whole frame of its size, when that was measured in the same run: the one
+/// comparison that holds from machine to machine.
+std::optional<double> toCopy(const Figures& figures, const Figure& figure) {
+    if (figure.unit != "ms" || figure.name.find("-frame-") == std::string::npos)
+        return std::nullopt;
+    for (const std::string_view width : {"640", "1170"}) {
+        if (figure.name.find(concat("-frame-", width)) == std::string::npos)
+            continue;
+        const auto copy = std::ranges::find(figures, concat("frame-copy-", width), &Figure::name);
+        if (copy != figures.end() && copy->value > 0)
+            return figure.value / copy->value;
+    }
+    return std::nullopt;
+}
+
 void printTable(const Figures& figures) {
-    std::printf("%-28s %10s %-6s %8s\n", "figure", "measured", "", "budget");
+    std::printf("%-28s %10s %-6s %8s  %-4s  %7s\n", "figure", "measured", "", "budget", "", "× copy");
     for (const Figure& figure : figures) {
         const bool over = figure.budget && figure.value > *figure.budget;
-        std::printf("%-28s %10.2f %-6s %8s  %-4s  %s\n", figure.name.c_str(), figure.value, figure.unit.c_str(),
-                    figure.budget ? numberText(*figure.budget).c_str() : "", over ? "OVER" : "", figure.remark.c_str());
+        const auto ratio = toCopy(figures, figure);
+        std::printf("%-28s %10.2f %-6s %8s  %-4s  %7s  %s\n", figure.name.c_str(), figure.value, figure.unit.c_str(),
+                    figure.budget ? numberText(*figure.budget).c_str() : "", over ? "OVER" : "",
+                    ratio ? numberText(std::round(*ratio * 10) / 10).c_str() : "", figure.remark.c_str());
     }
 }
 

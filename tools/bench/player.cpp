@@ -14,6 +14,8 @@ namespace pikora::bench {
 namespace {
 
 constexpr std::int64_t startEpochMs = 1'798'300'000'000;
+/// What a screen that has come to rest has to itself before the finger comes down: a few frames' time.
+constexpr double settledIdle = 100;
 
 } // namespace
 
@@ -72,6 +74,7 @@ Player::Player(const Display& display)
     run("wait 8000");
     run("expect-screen main");
     paint();
+    idle(settledIdle);
 }
 
 void Player::run(std::string_view command) {
@@ -83,6 +86,7 @@ void Player::visit(std::string_view screen) {
     run(concat("open ", screen));
     run("wait 900");
     paint();
+    idle(settledIdle);
 }
 
 double Player::buildTime(ScreenName screen) {
@@ -143,6 +147,17 @@ void Player::frame(Times& times, const std::function<void()>& input) {
     if (drawn)
         times.push_back(time);
     rig_.settle();
+    idle(std::chrono::duration<double, std::milli>(Animator::frameTime).count() - time);
+}
+
+void Player::idle(double spare) {
+    // As in the window, what the loop does while idle fits into what is left of a frame's time.
+    while (spare > 0) {
+        bool ran = false;
+        spare -= timeOf([&] { ran = app().loop.runIdle(); });
+        if (!ran)
+            break;
+    }
 }
 
 } // namespace pikora::bench

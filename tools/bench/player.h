@@ -61,6 +61,8 @@ public:
 
 private:
     void frame(Times& times, const std::function<void()>& input);
+    /// Lets the loop do what waits for it to be idle, for up to `spare` milliseconds.
+    void idle(double spare);
 
     QTemporaryDir folder_;
     drive::Rig rig_;

@@ -24,6 +24,8 @@ constexpr int tallestStart = 1140;
 constexpr double shareOfScreen = 0.92;
 /// A fast mouse must not cause more frames than a display shows; a little under a frame, so no animation step waits.
 constexpr Duration shortestFrame = 1000ms / config::framesPerSecond - 4ms;
+/// Nothing that waits for the loop to be idle starts closer than this to the next frame.
+constexpr Duration roomBeforeFrame = 4ms;
 /// Content units for one eighth of a degree of the wheel.
 constexpr float wheelStep = 1;
 
@@ -47,8 +49,19 @@ Window::Window(RealClock& clock, const platform::Device& device)
 
     frameTimer_.setSingleShot(true);
     frameTimer_.setTimerType(Qt::PreciseTimer);
-    frameTimer_.callOnTimeout([this] { update(drawFrame()); });
+    frameTimer_.callOnTimeout([this] {
+        update(drawFrame());
+        idleTimer_.start(0);
+    });
     sinceFrame_.start();
+    // Between frames, what the loop keeps for when it is idle runs a piece at a time, as long as no frame is about
+    // to be due; the next frame starts it again.
+    idleTimer_.setSingleShot(true);
+    idleTimer_.callOnTimeout([this] {
+        const bool frameSoon = frameTimer_.isActive() && frameTimer_.remainingTime() < roomBeforeFrame.count();
+        if (host_ && !frameSoon && host_->stage().loop().runIdle())
+            idleTimer_.start(0);
+    });
 }
 
 int Window::run(Host& host) {
@@ -64,6 +77,7 @@ int Window::run(Host& host) {
     const int code = QApplication::exec();
     running_.end();
     frameTimer_.stop();
+    idleTimer_.stop();
     qApp->disconnect(this);
     return code;
 }

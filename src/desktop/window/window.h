@@ -65,6 +65,7 @@ private:
     /// Clockwise, from 0 to 3.
     int quarterTurns_ = 0;
     QTimer frameTimer_;
+    QTimer idleTimer_;
     QElapsedTimer sinceFrame_;
     bool touching_ = false;
     bool suspended_ = false;

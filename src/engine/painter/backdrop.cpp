@@ -48,18 +48,13 @@ void Backdrop::paint(const DisplayList& list, QImage& canvas, Rect area) {
             pixels_ = QImage(canvas.size(), canvas.format());
             still_.assign(list.begin(), stillEnd);
             QPainter painter(&pixels_);
-            draw_(painter, still_, {0, 0, static_cast<float>(canvas.width()), static_cast<float>(canvas.height())});
+            draw_(painter, still_, {0, 0, static_cast<float>(canvas.width()), static_cast<float>(canvas.height())},
+                  nullptr);
         }
     }
     last_ = list;
     QPainter painter(&canvas);
-    if (!still_.empty()) {
-        const QRect pixels = toQt(area).toRect();
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(pixels.topLeft(), pixels_, pixels);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    }
-    draw_(painter, std::span(list).subspan(still_.size()), area);
+    draw_(painter, std::span(list).subspan(still_.size()), area, still_.empty() ? nullptr : &pixels_);
 }
 
 } // namespace pikora

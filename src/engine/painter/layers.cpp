@@ -1,15 +1,14 @@
 #include "engine/painter/layers.h"
 
 #include "engine/painter/qt.h"
+#include "engine/painter/rasters.h"
 
 #include <QPainter>
 
-#include <set>
-
 namespace pikora {
 
-const QImage& Layers::picture(const LayerArt& layer, Size size) {
-    Layer& kept = layers_[layer.id];
+const Layers::Picture& Layers::picture(const LayerArt& layer, Size size) {
+    Picture& kept = layers_[layer.id];
     const QSize pixels = QSizeF(size.width, size.height).toSize();
     const bool anew = kept.pixels.size() != pixels || !kept.drawn;
     if (anew)
@@ -18,7 +17,7 @@ const QImage& Layers::picture(const LayerArt& layer, Size size) {
     const Rect changed = anew ? whole : difference(*kept.drawn, *layer.content).intersected(whole);
     kept.drawn = layer.content;
     if (changed.empty())
-        return kept.pixels;
+        return kept;
     // Drawn with transparency, and then marked opaque if it is, as a screen mostly is: an opaque picture is copied
     // rather than blended, which is several times quicker.
     kept.pixels.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
@@ -26,20 +25,51 @@ const QImage& Layers::picture(const LayerArt& layer, Size size) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(toQt(changed), Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    draw_(painter, *layer.content, changed);
+    draw_(painter, *layer.content, changed, nullptr);
     painter.end();
-    kept.opaque = (anew || kept.opaque) && opaqueIn(kept.pixels, toQt(changed).toRect());
+    const QRect redrawn = toQt(changed).toRect();
+    kept.opaque = (anew || kept.opaque) && opaqueIn(kept.pixels, redrawn);
+    // The opaque middle is looked for again only when what changed may have made a hole in it.
+    if (kept.opaque)
+        kept.solid = kept.pixels.rect();
+    else if (anew || (kept.solid.intersects(redrawn) && !opaqueIn(kept.pixels, kept.solid.intersected(redrawn))))
+        kept.solid = opaqueMiddle(kept.pixels);
     kept.pixels.reinterpretAsFormat(kept.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    return kept.pixels;
+    return kept;
 }
 
 void Layers::keepOnly(const DisplayList& list) {
-    std::set<std::uintptr_t> shown;
+    std::set<std::uintptr_t> shown = ahead_;
     for (const DrawItem& item : list) {
         if (const auto* layer = std::get_if<LayerArt>(&item.art->content))
             shown.insert(layer->id);
     }
     std::erase_if(layers_, [&](const auto& entry) { return !shown.contains(entry.first); });
+}
+
+bool Layers::prepare(const DisplayList& upcoming) {
+    ahead_.clear();
+    bool drawn = false;
+    bool ready = true;
+    for (const DrawItem& item : upcoming) {
+        const auto* layer = std::get_if<LayerArt>(&item.art->content);
+        if (!layer || !layer->content)
+            continue;
+        ahead_.insert(layer->id);
+        const auto kept = layers_.find(layer->id);
+        const bool upToDate =
+            kept != layers_.end() && kept->second.drawn == layer->content &&
+            kept->second.pixels.size() == QSizeF(item.art->size.width, item.art->size.height).toSize();
+        if (upToDate)
+            continue;
+        if (drawn) {
+            ready = false;
+            continue;
+        }
+        picture(*layer, item.art->size);
+        drawn = true;
+    }
+    return ready;
 }
 
 } // namespace pikora

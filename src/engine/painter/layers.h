@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <span>
 
 class QPainter;
@@ -16,27 +17,34 @@ namespace pikora {
 
 class Layers {
 public:
-    /// Draws the items that reach into an area of the painter's device.
-    using Draw = std::function<void(QPainter&, std::span<const DrawItem>, Rect)>;
+    /// Draws the items that reach into an area of the painter's device; over a copy of `backdrop` where it is given.
+    using Draw = std::function<void(QPainter&, std::span<const DrawItem>, Rect, const QImage* backdrop)>;
 
-    explicit Layers(Draw draw) : draw_(std::move(draw)) {}
-
-    /// The layer's picture, brought up to date with its content.
-    const QImage& picture(const LayerArt& layer, Size size);
-    /// Lets go of the picture of each layer that `list` no longer shows.
-    void keepOnly(const DisplayList& list);
-
-private:
-    struct Layer {
+    struct Picture {
         QImage pixels;
         /// What the pixels show.
         std::shared_ptr<const DisplayList> drawn;
         /// Every pixel is.
         bool opaque = false;
+        /// A large part of the pixels through which nothing shows, such as the inside of a card with round corners;
+        /// empty if there is none.
+        QRect solid;
     };
 
+    explicit Layers(Draw draw) : draw_(std::move(draw)) {}
+
+    /// The layer's picture, brought up to date with its content.
+    const Picture& picture(const LayerArt& layer, Size size);
+    /// Lets go of the picture of each layer that neither `list` nor the last list given to prepare() shows.
+    void keepOnly(const DisplayList& list);
+    /// Brings the picture of one of the layers that `upcoming` lists up to date, if any is not; answers whether all
+    /// now are. They are kept until the next call.
+    bool prepare(const DisplayList& upcoming);
+
+private:
     Draw draw_;
-    std::map<std::uintptr_t, Layer> layers_;
+    std::map<std::uintptr_t, Picture> layers_;
+    std::set<std::uintptr_t> ahead_;
 };
 
 } // namespace pikora

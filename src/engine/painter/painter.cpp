@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QRegion>
 
 #include <array>
 #include <cmath>
@@ -89,7 +90,8 @@ public:
     }
 
     void operator()(const LayerArt& layer) const {
-        draw({layers_.picture(layer, size_), {}}, scale_ == Point{1, 1}, {1, 1});
+        const Layers::Picture& picture = layers_.picture(layer, size_);
+        draw({picture.pixels, {}, picture.opaque ? QRect() : picture.solid}, scale_ == Point{1, 1}, {1, 1});
     }
 
 private:
@@ -172,16 +174,53 @@ private:
     Point scale_;
 };
 
-void drawItems(QPainter& painter, Rasters& rasters, Layers& layers, std::span<const DrawItem> list, Rect area) {
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const DrawItem& item : list) {
-        const Rect clip = item.reach.intersected(area);
-        if (clip.empty())
+/// Opaque parts smaller than this are not worth following.
+constexpr int leastCover = 64 * 64;
+
+/// Pixels in which the item hides what lies behind it.
+QRect coverOf(const DrawItem& item, Layers& layers) {
+    const auto* layer = std::get_if<LayerArt>(&item.art->content);
+    if (!layer || layer->opaque)
+        return toQt(opaquePart(item)).toRect();
+    // Of a picture that is only placed, the middle that its pixels fill, such as that of a tile in a list.
+    if (item.alpha < 1 || item.transform != Transform::of({item.frame.x, item.frame.y}, {1, 1}))
+        return {};
+    const QRect solid = layers.picture(*layer, item.art->size).solid;
+    return solid.translated(qRound(item.frame.x), qRound(item.frame.y)) & toQt(item.reach).toRect();
+}
+
+/// Draws each item only where nothing in front of it hides it: the sheet behind a list is not drawn under the list's
+/// tiles, nor the backdrop copied there.
+void drawItems(QPainter& painter, Rasters& rasters, Layers& layers, std::span<const DrawItem> list, Rect area,
+               const QImage* backdrop) {
+    const QRect whole = toQt(area).toRect();
+    std::vector<QRegion> shows(list.size());
+    QRegion hidden;
+    for (std::size_t index = list.size(); index-- > 0;) {
+        const DrawItem& item = list[index];
+        const QRect clip = toQt(item.reach.intersected(area)).toRect();
+        if (clip.isEmpty())
             continue;
-        painter.resetTransform();
-        painter.setClipRect(toQt(clip).toRect());
-        painter.setOpacity(item.alpha);
-        std::visit(ItemPainter(painter, rasters, layers, item), item.art->content);
+        shows[index] = hidden.isEmpty() ? QRegion(clip) : QRegion(clip) - hidden;
+        if (const QRect cover = coverOf(item, layers) & clip; qint64{cover.width()} * cover.height() >= leastCover)
+            hidden += cover;
+    }
+    if (backdrop) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& pixels : QRegion(whole) - hidden)
+            painter.drawImage(pixels.topLeft(), *backdrop, pixels);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        const DrawItem& item = list[index];
+        // A clip of one rectangle keeps to Qt's quickest ways of copying and filling.
+        for (const QRect& part : shows[index]) {
+            painter.resetTransform();
+            painter.setClipRect(part);
+            painter.setOpacity(item.alpha);
+            std::visit(ItemPainter(painter, rasters, layers, item), item.art->content);
+        }
     }
 }
 
@@ -190,8 +229,9 @@ void drawItems(QPainter& painter, Rasters& rasters, Layers& layers, std::span<co
 Painter::Painter(const platform::Files& files)
     : pictures_(std::make_unique<Pictures>(files)), typesetter_(std::make_unique<Typesetter>(files)),
       rasters_(std::make_unique<Rasters>(*pictures_, *typesetter_)) {
-    const Layers::Draw draw = [this](QPainter& painter, std::span<const DrawItem> list, Rect area) {
-        drawItems(painter, *rasters_, *layers_, list, area);
+    const Layers::Draw draw = [this](QPainter& painter, std::span<const DrawItem> list, Rect area,
+                                     const QImage* backdrop) {
+        drawItems(painter, *rasters_, *layers_, list, area, backdrop);
     };
     layers_ = std::make_unique<Layers>(draw);
     backdrop_ = std::make_unique<Backdrop>(draw);
@@ -216,7 +256,7 @@ std::string Painter::encode(const DisplayList& list, Size pixels, const Encoding
     QImage canvas(qRound(pixels.width), qRound(pixels.height), QImage::Format_ARGB32_Premultiplied);
     canvas.fill(jpeg ? Qt::white : Qt::transparent);
     QPainter painter(&canvas);
-    drawItems(painter, *rasters_, *layers_, list, {0, 0, pixels.width, pixels.height});
+    drawItems(painter, *rasters_, *layers_, list, {0, 0, pixels.width, pixels.height}, nullptr);
     painter.end();
 
     // For PNG, Qt reads the quality as the effort to compress; a light one keeps a share card from stalling a frame.
@@ -237,6 +277,10 @@ void Painter::paint(const DisplayList& list, QImage& canvas, Rect area) {
 
 void Painter::forgetUnused() {
     forgetting_ = true;
+}
+
+bool Painter::prepare(const DisplayList& upcoming) {
+    return layers_->prepare(upcoming);
 }
 
 QFont Painter::font(const std::string& designName, int pixelSize) const {

@@ -27,6 +27,7 @@ public:
     std::string encode(const DisplayList& list, Size pixels, const Encoding& encoding) override;
     /// Waits for the next paint(), before which the last frame still holds what is gone.
     void forgetUnused() override;
+    bool prepare(const DisplayList& upcoming) override;
 
     /// Redraws `area` of the canvas, which is best of Format_RGB32 and has a device pixel ratio of 1. Nothing is
     /// cleared first: the stage's background covers it all.

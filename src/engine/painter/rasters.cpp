@@ -22,30 +22,6 @@ QImage blank(QSize size) {
     return image;
 }
 
-/// The run of opaque pixels through the middle of the middle row, as high as it stays opaque; empty when that is not
-/// the most of the picture, for which copying some and blending the rest would not pay.
-QRect opaqueMiddle(const QImage& image) {
-    const QPoint middle = image.rect().center();
-    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(middle.y()));
-    if (qAlpha(row[middle.x()]) < 255)
-        return {};
-    int left = middle.x();
-    int right = middle.x();
-    for (; left > 0 && qAlpha(row[left - 1]) == 255; --left) {
-    }
-    for (; right + 1 < image.width() && qAlpha(row[right + 1]) == 255; ++right) {
-    }
-    int top = middle.y();
-    int bottom = middle.y();
-    const auto opaqueRow = [&](int y) { return opaqueIn(image, QRect(QPoint(left, y), QPoint(right, y))); };
-    for (; top > 0 && opaqueRow(top - 1); --top) {
-    }
-    for (; bottom + 1 < image.height() && opaqueRow(bottom + 1); ++bottom) {
-    }
-    const QRect found = QRect(QPoint(left, top), QPoint(right, bottom));
-    return 2 * qint64{found.width()} * found.height() >= qint64{image.width()} * image.height() ? found : QRect();
-}
-
 /// Cuts off the transparent margins, and marks what is left as opaque if it is, since that is quicker to draw.
 Raster trimmed(QImage image, QPoint offset) {
     const auto shows = [](QRgb pixel) { return qAlpha(pixel) > 0; };
@@ -71,6 +47,28 @@ Raster trimmed(QImage image, QPoint offset) {
 }
 
 } // namespace
+
+QRect opaqueMiddle(const QImage& image) {
+    const QPoint middle = image.rect().center();
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(middle.y()));
+    if (qAlpha(row[middle.x()]) < 255)
+        return {};
+    int left = middle.x();
+    int right = middle.x();
+    for (; left > 0 && qAlpha(row[left - 1]) == 255; --left) {
+    }
+    for (; right + 1 < image.width() && qAlpha(row[right + 1]) == 255; ++right) {
+    }
+    int top = middle.y();
+    int bottom = middle.y();
+    const auto opaqueRow = [&](int y) { return opaqueIn(image, QRect(QPoint(left, y), QPoint(right, y))); };
+    for (; top > 0 && opaqueRow(top - 1); --top) {
+    }
+    for (; bottom + 1 < image.height() && opaqueRow(bottom + 1); ++bottom) {
+    }
+    const QRect found = QRect(QPoint(left, top), QPoint(right, bottom));
+    return 2 * qint64{found.width()} * found.height() >= qint64{image.width()} * image.height() ? found : QRect();
+}
 
 Rasters::Rasters(Pictures& pictures, Typesetter& typesetter)
     : pictures_(pictures), typesetter_(typesetter), cache_(leastCacheBytes) {}

@@ -22,6 +22,10 @@ struct Raster {
     QRect opaqueMiddle;
 };
 
+/// The run of opaque pixels through the middle of the middle row, as high as it stays opaque; empty when that is not
+/// the most of the picture, for which copying some and blending the rest would not pay.
+QRect opaqueMiddle(const QImage& image);
+
 /// Each is kept for the art that it is drawn for, `user`, and for others that look the same.
 class Rasters {
 public:

@@ -1,11 +1,13 @@
 #include "engine/painter/painter.h"
 
+#include "engine/painter/layers.h"
 #include "engine/painter/pictures.h"
 #include "engine/painter/rasters.h"
 #include "engine/painter/typesetter.h"
 
 #include "desktop/qtTest.h"
 #include "engine/node.h"
+#include "engine/scrollView.h"
 #include "engine/stage.h"
 #include "support/fakeStage.h"
 
@@ -194,6 +196,65 @@ TEST_F(Painting, ALayerThatSlidesLooksAsItsPartsWouldAndShowsWhatChangesInIt) {
     QImage whole(canvas.size(), canvas.format());
     painter.paint(stage.frame(), whole, {0, 0, 1280, 2280});
     EXPECT_TRUE(canvas == whole) << "once it is no layer, it is drawn part by part";
+}
+
+TEST_F(Painting, AListThatScrollsLooksAsItsPartsWouldWhetherDrawnAheadOrInTheFrame) {
+    view.rect(stage.visible(), Color::hex(0x001933));
+    view.rect(stage.visible().inset(30), Color::white().withAlpha(0.8F));
+    const ScrollView list = ScrollView::create(view, {0, 150, 640, 800});
+    std::vector<Text> clocks;
+    for (int row = 0; row < 12; ++row) {
+        const Group card = list.content().group().at(320, 150 + static_cast<float>(row) * 260);
+        card.roundedRect({-290, -115, 580, 230}, 24, Color::hex(0x2060C0)).setShadow({.blur = 12, .offsetY = 6});
+        card.image("images/home.png").at(-200, 0);
+        clocks.push_back(card.text("4:59", {.font = "Oswald", .size = 50}).at(100, 0));
+    }
+    view.rect({0, 880, 640, 70}, Color::black().withAlpha(0.5F));
+
+    QImage canvas(1280, 2280, QImage::Format_RGB32);
+    QImage whole(canvas.size(), canvas.format());
+    const auto paint = [&] { painter.paint(stage.frame(), canvas, stage.compose(canvas.width())); };
+    paint();
+    // A finger's way down the list and back, with the pieces ahead drawn between some frames and not others.
+    for (const float offset : {13.25F, 40.5F, 130.F, 390.75F, 700.F, 701.F, 420.F, 64.5F, 0.F}) {
+        SCOPED_TRACE(offset);
+        list.scrollTo(offset);
+        if (offset == 130)
+            clocks[2].setText("4:58");
+        paint();
+        if (offset > 100)
+            loop.runIdle();
+        painter.paint(stage.frame(), whole, {0, 0, 1280, 2280});
+        ASSERT_TRUE(canvas == whole) << "what it redraws is what it would draw anew";
+    }
+    list.content().node()->tiles = false;
+    list.content().node()->moved();
+    paint();
+    EXPECT_LE(largestDifference(whole, canvas), 2) << "as one picture each, the cards look as their parts do";
+}
+
+TEST_F(Painting, PicturesDrawnAheadAreKeptUntilTheyAreNeitherShownNorAhead) {
+    int drawn = 0;
+    Layers layers([&](QPainter&, std::span<const DrawItem>, Rect, const QImage*) { ++drawn; });
+    DisplayList upcoming;
+    for (std::uintptr_t id = 1; id <= 3; ++id) {
+        auto content = std::make_shared<const DisplayList>(1, DrawItem{.art = std::make_shared<const Art>()});
+        upcoming.push_back({.art = std::make_shared<const Art>(Art{{10, 10}, LayerArt{id, content, false}})});
+    }
+    EXPECT_FALSE(layers.prepare(upcoming));
+    EXPECT_FALSE(layers.prepare(upcoming));
+    EXPECT_TRUE(layers.prepare(upcoming)) << "a picture at a time";
+    EXPECT_EQ(drawn, 3);
+    layers.keepOnly({upcoming[0]});
+    for (const DrawItem& item : upcoming)
+        layers.picture(std::get<LayerArt>(item.art->content), item.art->size);
+    EXPECT_EQ(drawn, 3) << "each was ready when it was shown";
+
+    layers.prepare({});
+    layers.keepOnly({upcoming[0]});
+    for (const DrawItem& item : upcoming)
+        layers.picture(std::get<LayerArt>(item.art->content), item.art->size);
+    EXPECT_EQ(drawn, 5) << "the two that were no longer ahead had been let go";
 }
 
 } // namespace

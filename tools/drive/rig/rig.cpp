@@ -157,6 +157,9 @@ const QImage& Rig::paint() {
     changed = changed.united(stage.compose(device.pixelWidth));
     if (!changed.empty())
         host().painter().paint(stage.frame(), canvas, changed);
+    // As a window would between frames, so that what is drawn ahead shows in the next picture.
+    while (launch_->loop.runIdle()) {
+    }
     return canvas;
 }
 
