@@ -16,8 +16,15 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
 
 namespace pikora::drive {
 namespace {
@@ -68,7 +75,7 @@ protected:
     Texts heard;
     std::string programName = "drive_tests";
     std::array<char*, 2> argv = {programName.data(), nullptr};
-    std::unique_ptr<QGuiApplication> qt = startQtWithoutDisplay(argv.data());
+    HeadlessQt qt = startQtWithoutDisplay(argv.data());
     test::TempFolder folder;
     Rig rig{{.dataFolder = folder.path(), .token = "demo"}, 1'798'300'000'000, Log([](std::string_view) {})};
     Driver driver{rig, folder.path()};
@@ -242,6 +249,24 @@ TEST_F(DriverTest, TheMonkeyEndsItsFlowWithTheCheckThatAStuckAppFails) {
     EXPECT_EQ(failedCheck(), "refute-busy");
 }
 
+/// Holds a thread up on its way out, after Qt has stopped waiting for it.
+struct SlowToGo {
+    ~SlowToGo() { std::this_thread::sleep_for(100ms); }
+};
+
+// Qt ends its worker threads with the application, but lets each finish on its own. One still on its way out when the
+// process exits meets the leak check there, which then fails a sound run now and then on a busy machine.
+TEST(HeadlessQt, LeavesNoThreadOfItsOwnBehind) {
+    const auto threads = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}); };
+    const auto before = threads();
+    std::string programName = "drive_tests";
+    std::array<char*, 2> argv = {programName.data(), nullptr};
+    HeadlessQt qt = startQtWithoutDisplay(argv.data());
+    QThreadPool::globalInstance()->start([] { thread_local const SlowToGo last; });
+    qt.reset();
+    EXPECT_LE(threads(), before);
+}
+
 TEST(Supervisor, KeepsTheNotesOfWorkThatCrashes) {
     const Outcome outcome = supervise([](const NoteTaker& note) -> int {
         note("wait 1");
@@ -255,19 +280,26 @@ TEST(Supervisor, KeepsTheNotesOfWorkThatCrashes) {
 TEST(Supervisor, RunsPiecesOfWorkSideBySideAndTellsHowEachEnded) {
     std::map<std::size_t, Outcome> outcomes;
     superviseEach(
-        5, 3,
+        7, 3,
         [](std::size_t number, const NoteTaker& note) -> int {
             note(concat("wait ", number));
             if (number == 3)
                 std::abort();
+            // As a leak check at exit ends a process whose work went well.
+            if (number == 5)
+                std::atexit([] { _exit(1); });
+            if (number == 6)
+                _exit(3);
             return number == 1 ? 1 : 0;
         },
         [&](std::size_t number, Outcome outcome) { outcomes.emplace(number, std::move(outcome)); });
-    ASSERT_EQ(outcomes.size(), 5U);
-    for (std::size_t number = 0; number < 5; ++number)
+    ASSERT_EQ(outcomes.size(), 7U);
+    for (std::size_t number = 0; number < 7; ++number)
         EXPECT_EQ(outcomes[number].notes, concat("wait ", number, '\n'));
     EXPECT_EQ(outcomes[1].failure, "it ended with code 1");
     EXPECT_TRUE(outcomes[3].failure.starts_with("it crashed"));
+    EXPECT_EQ(outcomes[5].failure, "it ended with code 1 on its way out, after its work had returned 0");
+    EXPECT_EQ(outcomes[6].failure, "it ended with code 3 before its work was done");
     EXPECT_EQ(outcomes[0].failure + outcomes[2].failure + outcomes[4].failure, "");
 }
 

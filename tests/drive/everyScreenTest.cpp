@@ -18,7 +18,7 @@ class EveryScreen : public testing::TestWithParam<const char*> {
 protected:
     std::string programName = "drive_tests";
     std::array<char*, 2> argv = {programName.data(), nullptr};
-    std::unique_ptr<QGuiApplication> qt = startQtWithoutDisplay(argv.data());
+    HeadlessQt qt = startQtWithoutDisplay(argv.data());
 };
 
 TEST_P(EveryScreen, IsDrawnWithAllItsArt) {

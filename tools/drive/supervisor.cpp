@@ -20,20 +20,46 @@ namespace {
 
 constexpr unsigned patienceSeconds = 120;
 
+/// The last line that a child sends, with what its work returned. What ends it after that happened on its way out, as
+/// a leak check does, and is told apart from a failure of the work. No note starts so.
+constexpr std::string_view returnedNote = "\x1ereturned ";
+
 [[noreturn]] void beChild(const std::function<int(const NoteTaker&)>& work, int pipeEnd) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     alarm(patienceSeconds);
-    // A regular exit, so that the leak check runs.
-    std::exit(work([pipeEnd](const std::string& line) {
+    const int code = work([pipeEnd](const std::string& line) {
         alarm(patienceSeconds);
         dprintf(pipeEnd, "%s\n", line.c_str());
-    }));
+    });
+    dprintf(pipeEnd, "%s%d\n", returnedNote.data(), code);
+    // A regular exit, so that the leak check runs.
+    std::exit(code);
 }
 
-std::string failureOf(int status) {
+/// Takes the child's last line off its notes.
+std::optional<int> takeReturned(std::string& notes) {
+    const std::size_t start = notes.rfind(returnedNote);
+    if (start == std::string::npos || (start > 0 && notes[start - 1] != '\n') || !notes.ends_with('\n'))
+        return std::nullopt;
+    const std::string_view line = std::string_view(notes).substr(start + returnedNote.size());
+    const auto code = parseInteger(line.substr(0, line.size() - 1));
+    if (!code)
+        return std::nullopt;
+    notes.erase(start);
+    return static_cast<int>(*code);
+}
+
+std::string failureOf(int status, std::optional<int> returned) {
+    const std::string when = returned ? concat(" on its way out, after its work had returned ", *returned) : "";
     if (WIFSIGNALED(status))
-        return WTERMSIG(status) == SIGALRM ? "it hung" : concat("it crashed: ", strsignal(WTERMSIG(status)));
-    return WEXITSTATUS(status) == 0 ? "" : concat("it ended with code ", WEXITSTATUS(status));
+        return WTERMSIG(status) == SIGALRM ? concat("it hung", when)
+                                           : concat("it crashed", when, ": ", strsignal(WTERMSIG(status)));
+    const int code = WEXITSTATUS(status);
+    if (code == 0)
+        return "";
+    if (!returned)
+        return concat("it ended with code ", code, " before its work was done");
+    return *returned == code ? concat("it ended with code ", code) : concat("it ended with code ", code, when);
 }
 
 constexpr long longestLog = 6000;
@@ -90,7 +116,8 @@ Outcome finish(Child& child) {
     close(child.readEnd);
     int status = 0;
     waitpid(child.id, &status, 0);
-    Outcome outcome{.failure = failureOf(status), .notes = std::move(child.notes)};
+    const std::optional<int> returned = takeReturned(child.notes);
+    Outcome outcome{.failure = failureOf(status, returned), .notes = std::move(child.notes)};
     if (WIFEXITED(status))
         outcome.exitCode = WEXITSTATUS(status);
     if (child.log && !outcome.failure.empty())

@@ -15,7 +15,10 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <thread>
 
 namespace pikora::drive {
 namespace {
@@ -32,9 +35,29 @@ std::vector<Sighting> inReadingOrder(const Group& root, Sighting::Kind kind) {
     return sightings;
 }
 
+std::set<std::string> threadsNow() {
+    std::set<std::string> threads;
+    std::error_code ignored;
+    for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task", ignored))
+        threads.insert(thread.path().filename().string());
+    return threads;
+}
+
 } // namespace
 
-std::unique_ptr<QGuiApplication> startQtWithoutDisplay(char** argv) {
+void QtEnd::operator()(QGuiApplication* qt) const {
+    delete qt;
+    // Qt ends its worker threads with the application, but stops waiting for each before it is gone. A process that
+    // exits then may have its leak check find a thread half torn down, and on a busy machine that check now and then
+    // fails a sound run. The wait is for real threads, so it is on real time; a thread that does not end is left.
+    constexpr auto longest = std::chrono::seconds(10);
+    const auto end = std::chrono::steady_clock::now() + longest;
+    while (!std::ranges::includes(threadsBefore, threadsNow()) && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+HeadlessQt startQtWithoutDisplay(char** argv) {
+    QtEnd end{.threadsBefore = threadsNow()};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // A desktop's theme or input method would look for the display.
     qunsetenv("QT_QPA_PLATFORMTHEME");
@@ -42,7 +65,7 @@ std::unique_ptr<QGuiApplication> startQtWithoutDisplay(char** argv) {
     QGuiApplication::setDesktopSettingsAware(false);
     // Qt keeps a reference to the count, and is to see none of our options.
     static int argumentCount = 1;
-    return std::make_unique<QGuiApplication>(argumentCount, argv);
+    return {new QGuiApplication(argumentCount, argv), std::move(end)};
 }
 
 struct Rig::Launch {

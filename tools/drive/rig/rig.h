@@ -19,8 +19,18 @@ class HeadlessInput;
 class HeadlessMedia;
 class HeadlessShell;
 
+/// Ends Qt, and returns only once the threads that Qt ended are gone.
+struct QtEnd {
+    /// The threads of the process before Qt started, by their ids.
+    std::set<std::string> threadsBefore;
+
+    void operator()(QGuiApplication* qt) const;
+};
+
+using HeadlessQt = std::unique_ptr<QGuiApplication, QtEnd>;
+
 /// Qt on its offscreen platform. It must outlive every Rig.
-std::unique_ptr<QGuiApplication> startQtWithoutDisplay(char** argv);
+HeadlessQt startQtWithoutDisplay(char** argv);
 
 class Rig {
 public:
