@@ -1,6 +1,7 @@
 #include "base/json.h"
 
 #include "base/text.h"
+#include "base/utf8.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,29 +42,6 @@ std::optional<unsigned> escapedUnit(std::string_view text, std::size_t at) {
     unsigned unit = 0;
     std::from_chars(text.data() + at + 2, text.data() + at + 6, unit, 16);
     return unit;
-}
-
-/// The bytes that a well-formed sequence may continue with, by its lead byte and the place after it.
-std::pair<unsigned char, unsigned char> continuationRange(unsigned char lead, std::size_t place) {
-    if (place == 1 && lead == 0xE0)
-        return {0xA0, 0xBF};
-    if (place == 1 && lead == 0xED)
-        return {0x80, 0x9F};
-    if (place == 1 && lead == 0xF0)
-        return {0x90, 0xBF};
-    if (place == 1 && lead == 0xF4)
-        return {0x80, 0x8F};
-    return {0x80, 0xBF};
-}
-
-std::size_t sequenceLength(unsigned char lead) {
-    if (lead >= 0xC2 && lead <= 0xDF)
-        return 2;
-    if (lead >= 0xE0 && lead <= 0xEF)
-        return 3;
-    if (lead >= 0xF0 && lead <= 0xF4)
-        return 4;
-    return 0;
 }
 
 /// Whether a number of JSON's form lies beyond a double's range. One too close to zero is no trouble: it reads as 0.
@@ -191,18 +169,10 @@ private:
 
     /// Of a sequence that breaks off, the bytes up to the break become one U+FFFD, as a browser decodes them.
     std::size_t skipCharacter(std::size_t at) {
-        const auto lead = static_cast<unsigned char>(text_[at]);
-        const std::size_t length = sequenceLength(lead);
-        std::size_t end = at + 1;
-        for (std::size_t place = 1; length != 0 && place < length && end < text_.size(); ++place, ++end) {
-            const auto [low, high] = continuationRange(lead, place);
-            const auto next = static_cast<unsigned char>(text_[end]);
-            if (next < low || next > high)
-                break;
-        }
-        if (length == 0 || end - at != length)
-            replace(at, end, replacementCharacter);
-        return end;
+        const Utf8Sequence sequence = utf8SequenceAt(text_, at);
+        if (!sequence.wellFormed)
+            replace(at, at + sequence.length, replacementCharacter);
+        return at + sequence.length;
     }
 
     void replace(std::size_t from, std::size_t to, std::string_view with) {

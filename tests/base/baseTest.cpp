@@ -1,6 +1,7 @@
 #include "base/deferred.h"
 #include "base/eventLoop.h"
 #include "base/json.h"
+#include "base/log.h"
 #include "base/signal.h"
 #include "base/text.h"
 
@@ -103,6 +104,24 @@ TEST(Json, OneBadValueCostsThatValueAlone) {
 TEST(Json, WritesMembersInOrderAndMendsBrokenText) {
     const Json json = Json::object({{"z", 1}, {"a", Json::array({true, 0.5, Json()})}, {"t", "\"\xFF"}});
     EXPECT_EQ(json.dump(), R"({"z":1,"a":[true,0.5,null],"t":"\"�"})");
+}
+
+// A reply's body, a header or a name may reach the log; none may forge a line, steer the terminal or flood the log.
+TEST(Log, KeepsEachLineOneLineOfPlainBoundedText) {
+    std::vector<std::string> lines;
+    const Log log([&](std::string_view line) { lines.emplace_back(line); });
+    const std::string body = "\x1B[2J\x1B]0;owned\x07\nApp Event: forged\r\tend\x7F \xC2\x9B" "31m \xFF\xE2\x82" " Zoë 🏈";
+    log("Account deletion: ", 500, " ", body);
+    log("enterScene ", "scripts.phone_main");
+    log(std::string(100'000, 'x'));
+    log(std::string(499, 'x'), "é");
+
+    ASSERT_EQ(lines.size(), 4U);
+    EXPECT_EQ(lines[0], "Account deletion: 500 \\x1B[2J\\x1B]0;owned\\x07\\nApp Event: forged\\r\\tend\\x7F \\u009B31m "
+                        "\\xFF\\xE2\\x82 Zoë 🏈");
+    EXPECT_EQ(lines[1], "enterScene scripts.phone_main");
+    EXPECT_EQ(lines[2], std::string(maxLogLine, 'x') + " [99500 more bytes]");
+    EXPECT_EQ(lines[3], std::string(499, 'x') + " [2 more bytes]") << "a character is never cut in two";
 }
 
 TEST(Text, NamesFromOutsideCannotChangeAPath) {

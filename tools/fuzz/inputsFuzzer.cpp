@@ -47,7 +47,6 @@ void decodeRecords(const Json& json) {
     decodeFriendsInfo(json);
     decodeLeaderboardData(json);
     decodePickedOptions(json);
-    decodeStoredAnswers(json);
     for (const int status : {200, 401, 500})
         decodeLineupReply(status, json);
     decodePlayerPicks(json);
