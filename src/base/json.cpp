@@ -46,6 +46,9 @@ std::optional<unsigned> escapedUnit(std::string_view text, std::size_t at) {
 
 /// Whether a number of JSON's form lies beyond a double's range. One too close to zero is no trouble: it reads as 0.
 bool isTooLarge(std::string_view number) {
+    constexpr std::size_t digitsOfLargest = 309;
+    if (number.size() < digitsOfLargest && number.find_first_of("eE") == std::string_view::npos)
+        return false;
     double value = 0;
     if (std::from_chars(number.data(), number.data() + number.size(), value).ec != std::errc::result_out_of_range)
         return false;
