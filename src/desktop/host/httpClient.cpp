@@ -8,7 +8,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
-#include <QPointer>
 
 #include <array>
 
@@ -114,8 +113,9 @@ struct HttpClient::Transfer {
     ReplyListener listener;
     std::string body;
     int redirects = 0;
-    /// The exchange under way, which the deadline breaks off.
-    QPointer<QNetworkReply> received;
+    /// The exchange under way, which the deadline breaks off. The transfer lives only as long as the exchange's
+    /// connections, and this is cleared when the exchange ends.
+    QNetworkReply* received = nullptr;
     Lifetime lifetime;
 };
 
@@ -178,7 +178,7 @@ void HttpClient::start(const std::shared_ptr<Transfer>& transfer, const QUrl& ur
 }
 
 void HttpClient::finish(const std::shared_ptr<Transfer>& transfer, QNetworkReply& received) {
-    transfer->received.clear();
+    transfer->received = nullptr;
     Reply reply{.status = received.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
                 .response = std::exchange(transfer->body, {})};
     if (reply.status == 0 || isBroken(received) || reply.response.size() > limits_.replyBytes)
