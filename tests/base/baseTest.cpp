@@ -110,7 +110,9 @@ TEST(Json, WritesMembersInOrderAndMendsBrokenText) {
 TEST(Log, KeepsEachLineOneLineOfPlainBoundedText) {
     std::vector<std::string> lines;
     const Log log([&](std::string_view line) { lines.emplace_back(line); });
-    const std::string body = "\x1B[2J\x1B]0;owned\x07\nApp Event: forged\r\tend\x7F \xC2\x9B" "31m \xFF\xE2\x82" " Zoë 🏈";
+    const std::string body = "\x1B[2J\x1B]0;owned\x07\nApp Event: forged\r\tend\x7F \xC2\x9B"
+                             "31m \xFF\xE2\x82"
+                             " Zoë 🏈";
     log("Account deletion: ", 500, " ", body);
     log("enterScene ", "scripts.phone_main");
     log(std::string(100'000, 'x'));
