@@ -1,10 +1,12 @@
 #include "base/json.h"
 
 #include "base/text.h"
+#include "base/utf8.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace pikora {
@@ -23,6 +25,169 @@ const Json& null() {
 std::string quoteText(const std::string& text) {
     return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
+
+constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";
+constexpr std::string_view escapedReplacement = "\\uFFFD";
+
+bool isHexDigit(char c) {
+    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+/// The unit of a "\uXXXX" escape at `at`, if that is one.
+std::optional<unsigned> escapedUnit(std::string_view text, std::size_t at) {
+    if (at + 6 > text.size() || text[at] != '\\' || text[at + 1] != 'u' ||
+        !std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at) + 2,
+                     text.begin() + static_cast<std::ptrdiff_t>(at) + 6, isHexDigit))
+        return std::nullopt;
+    unsigned unit = 0;
+    std::from_chars(text.data() + at + 2, text.data() + at + 6, unit, 16);
+    return unit;
+}
+
+/// Whether a number of JSON's form lies beyond a double's range. One too close to zero is no trouble: it reads as 0.
+bool isTooLarge(std::string_view number) {
+    constexpr std::size_t digitsOfLargest = 309;
+    if (number.size() < digitsOfLargest && number.find_first_of("eE") == std::string_view::npos)
+        return false;
+    double value = 0;
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec != std::errc::result_out_of_range)
+        return false;
+    // The power of ten of the first digit that is not 0, to tell a number too large from one too small.
+    const std::size_t exponentAt = std::min(number.find_first_of("eE"), number.size());
+    const std::string_view digits = number.substr(0, exponentAt);
+    const std::size_t point = std::min(digits.find('.'), digits.size());
+    const std::size_t first = digits.find_first_of("123456789");
+    if (first == std::string_view::npos)
+        return false;
+    std::int64_t power =
+        first < point ? static_cast<std::int64_t>(point - first) : -static_cast<std::int64_t>(first - point - 1);
+    if (exponentAt < number.size()) {
+        std::string_view exponent = number.substr(exponentAt + 1);
+        const bool negative = exponent.starts_with('-');
+        if (exponent.starts_with('-') || exponent.starts_with('+'))
+            exponent.remove_prefix(1);
+        std::int64_t magnitude = 0;
+        for (const char digit : exponent)
+            magnitude = std::min<std::int64_t>(magnitude * 10 + (digit - '0'), 1'000'000'000);
+        power += negative ? -magnitude : magnitude;
+    }
+    return power > 0;
+}
+
+/// The end of a number of JSON's form that starts at `at`, or `at` when there is none.
+std::size_t numberEnd(std::string_view text, std::size_t at) {
+    const auto digitsFrom = [&](std::size_t from) {
+        while (from < text.size() && isDigit(text[from]))
+            ++from;
+        return from;
+    };
+    std::size_t end = at + (text[at] == '-' ? 1 : 0);
+    if (end >= text.size() || !isDigit(text[end]))
+        return at;
+    end = text[end] == '0' ? end + 1 : digitsFrom(end);
+    if (end < text.size() && text[end] == '.') {
+        const std::size_t fraction = digitsFrom(end + 1);
+        if (fraction == end + 1)
+            return at;
+        end = fraction;
+    }
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        std::size_t exponent = end + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-'))
+            ++exponent;
+        const std::size_t digits = digitsFrom(exponent);
+        if (digits == exponent)
+            return at;
+        end = digits;
+    }
+    return end;
+}
+
+/// Takes a reply as a web browser's reader does, so that one bad value costs that value and not the whole reply: in
+/// a text, bytes that are not UTF-8 and a lone half of a surrogate pair become U+FFFD, and a number beyond a double's
+/// range becomes null. What is not JSON stays so for the parser to refuse, except a NUL outside a text, which that
+/// parser would take for the end of the document, and is refused here.
+class Mender {
+public:
+    explicit Mender(std::string_view text) : text_(text) {}
+
+    /// False when the text is refused. Otherwise `mended()` is the text to parse.
+    bool run() {
+        std::size_t at = 0;
+        while (at < text_.size()) {
+            const char c = text_[at];
+            if (c == '\0')
+                return false;
+            if (c == '"') {
+                at = skipText(at + 1);
+            } else if (c == '-' || isDigit(c)) {
+                const std::size_t end = std::max(numberEnd(text_, at), at + 1);
+                if (isTooLarge(text_.substr(at, end - at)))
+                    replace(at, end, "null");
+                at = end;
+            } else {
+                ++at;
+            }
+        }
+        return true;
+    }
+
+    std::string_view mended() {
+        if (copied_ == 0)
+            return text_;
+        out_.append(text_.substr(copied_));
+        copied_ = text_.size();
+        return out_;
+    }
+
+private:
+    /// From just after the opening quote to just after the closing one.
+    std::size_t skipText(std::size_t at) {
+        while (at < text_.size()) {
+            const auto c = static_cast<unsigned char>(text_[at]);
+            if (c == '"')
+                return at + 1;
+            if (c == '\\')
+                at = skipEscape(at);
+            else if (c < 0x80)
+                ++at;
+            else
+                at = skipCharacter(at);
+        }
+        return at;
+    }
+
+    std::size_t skipEscape(std::size_t at) {
+        const auto unit = escapedUnit(text_, at);
+        if (!unit)
+            return at + 2;
+        if (*unit >= 0xD800 && *unit <= 0xDBFF) {
+            if (const auto low = escapedUnit(text_, at + 6); low && *low >= 0xDC00 && *low <= 0xDFFF)
+                return at + 12;
+        }
+        if (*unit >= 0xD800 && *unit <= 0xDFFF)
+            replace(at, at + 6, escapedReplacement);
+        return at + 6;
+    }
+
+    /// Of a sequence that breaks off, the bytes up to the break become one U+FFFD, as a browser decodes them.
+    std::size_t skipCharacter(std::size_t at) {
+        const Utf8Sequence sequence = utf8SequenceAt(text_, at);
+        if (!sequence.wellFormed)
+            replace(at, at + sequence.length, replacementCharacter);
+        return at + sequence.length;
+    }
+
+    void replace(std::size_t from, std::size_t to, std::string_view with) {
+        out_.append(text_.substr(copied_, from - copied_));
+        out_.append(with);
+        copied_ = to;
+    }
+
+    std::string_view text_;
+    std::string out_;
+    std::size_t copied_ = 0;
+};
 
 } // namespace
 
@@ -99,8 +264,11 @@ Json Json::array(Array items) {
 }
 
 std::optional<Json> Json::parse(std::string_view text) {
+    if (text.size() > maxBytes)
+        return std::nullopt;
+    Mender mender(text);
     Reader reader;
-    if (text.size() > maxBytes || !nlohmann::json::sax_parse(text, &reader))
+    if (!mender.run() || !nlohmann::json::sax_parse(mender.mended(), &reader))
         return std::nullopt;
     return std::move(reader.result);
 }

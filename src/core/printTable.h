@@ -6,7 +6,8 @@ namespace pikora {
 class Json;
 class Log;
 
-/// Writes one line for each member. Never pass it a record that holds a secret or anything that the user typed.
+/// Writes one line for each member, up to a bound. Never pass it a record that holds a secret or anything that the user
+/// typed.
 void printTable(const Log& log, const Json& value);
 
 } // namespace pikora

@@ -1,6 +1,7 @@
 #include "base/deferred.h"
 #include "base/eventLoop.h"
 #include "base/json.h"
+#include "base/log.h"
 #include "base/signal.h"
 #include "base/text.h"
 
@@ -81,14 +82,71 @@ TEST(Json, ReadsWhatIsThereAndNothingElse) {
 }
 
 TEST(Json, RefusesWhatIsNotJsonOrTooDeep) {
+    using namespace std::string_literals;
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
-    for (const std::string& text : std::vector<std::string>{"", "<html>", "{\"a\":", "1 2", deep})
+    const std::vector<std::string> refused = {
+        "",        "<html>", "{\"a\":",     "1 2",      deep,     "{\"a\":1}\0garbage"s, "[1]\0"s,
+        "[1]\xFF", "[\xFF]", "[\"a\x01\"]", "[01e400]", "[1e400", "{\"a\":1e400,}",      "[\"\\uD800]",
+    };
+    for (const std::string& text : refused)
         EXPECT_FALSE(Json::parse(text)) << text.substr(0, 20);
+}
+
+// One mis-encoded name or one absurd number in a reply costs that value only, as in a web browser.
+TEST(Json, OneBadValueCostsThatValueAlone) {
+    const std::string mark = "\xEF\xBF\xBD";
+    const std::vector<std::pair<std::string, std::string>> texts = {
+        {"[\"Caf\xE9 Rovers\"]", "Caf" + mark + " Rovers"},
+        {R"(["\uD800"])", mark},
+        {R"(["\uDFFFa\uD800\u0041"])", mark + "a" + mark + "A"},
+        {R"(["\uD83C\uDFC8 \u00e9"])", "🏈 é"},
+        {"[\"\xF0\x9F\x8F\"]", mark},
+        {"[\"\xED\xA0\x80\"]", mark + mark + mark},
+        {"[\"\xC0\xAFx\xE2\x82\"]", mark + mark + "x" + mark},
+        {"[\"Zoë\"]", "Zoë"},
+    };
+    for (const auto& [text, expected] : texts) {
+        const auto json = Json::parse(text);
+        ASSERT_TRUE(json) << text;
+        EXPECT_EQ(json->at(0).text(), expected) << text;
+    }
+
+    const Json record = Json::parse(R"({"id":"c1","score":1e400,"low":-1E+400,"tiny":1e-400,"n":[2,)" +
+                                    std::string(400, '9') + R"(,3],"big":1.5e308})")
+                            .value();
+    EXPECT_EQ(record["id"].text(), "c1");
+    EXPECT_TRUE(record["score"].isNull());
+    EXPECT_TRUE(record["low"].isNull());
+    EXPECT_EQ(record["tiny"].number(), 0);
+    EXPECT_EQ(record["n"].items().size(), 3U);
+    EXPECT_TRUE(record["n"].at(1).isNull());
+    EXPECT_EQ(record["n"].at(2).integer(), 3);
+    EXPECT_EQ(record["big"].number(), 1.5e308);
 }
 
 TEST(Json, WritesMembersInOrderAndMendsBrokenText) {
     const Json json = Json::object({{"z", 1}, {"a", Json::array({true, 0.5, Json()})}, {"t", "\"\xFF"}});
     EXPECT_EQ(json.dump(), R"({"z":1,"a":[true,0.5,null],"t":"\"�"})");
+}
+
+// A reply's body, a header or a name may reach the log; none may forge a line, steer the terminal or flood the log.
+TEST(Log, KeepsEachLineOneLineOfPlainBoundedText) {
+    std::vector<std::string> lines;
+    const Log log([&](std::string_view line) { lines.emplace_back(line); });
+    const std::string body = "\x1B[2J\x1B]0;owned\x07\nApp Event: forged\r\tend\x7F \xC2\x9B"
+                             "31m \xFF\xE2\x82"
+                             " Zoë 🏈";
+    log("Account deletion: ", 500, " ", body);
+    log("enterScene ", "scripts.phone_main");
+    log(std::string(100'000, 'x'));
+    log(std::string(499, 'x'), "é");
+
+    ASSERT_EQ(lines.size(), 4U);
+    EXPECT_EQ(lines[0], "Account deletion: 500 \\x1B[2J\\x1B]0;owned\\x07\\nApp Event: forged\\r\\tend\\x7F \\u009B31m "
+                        "\\xFF\\xE2\\x82 Zoë 🏈");
+    EXPECT_EQ(lines[1], "enterScene scripts.phone_main");
+    EXPECT_EQ(lines[2], std::string(maxLogLine, 'x') + " [99500 more bytes]");
+    EXPECT_EQ(lines[3], std::string(499, 'x') + " [2 more bytes]") << "a character is never cut in two";
 }
 
 TEST(Text, NamesFromOutsideCannotChangeAPath) {

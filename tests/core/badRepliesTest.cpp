@@ -1,4 +1,5 @@
 // Whatever a server answers, and to whichever request, the app goes on.
+#include "base/log.h"
 #include "core/account.h"
 #include "core/campaigns.h"
 #include "core/contests.h"
@@ -94,6 +95,26 @@ TEST(BadReplies, LeaveTheAppRunningAndAbleToRecover) {
             test.http.answer("/edge/qna/contests", R"({"payload": [{"id": "c1", "state": "OPEN"}]})");
             test.wait(30s);
             EXPECT_TRUE(findContest(test.app.contests.listed(), "c1"));
+        }
+    }
+}
+
+TEST(BadReplies, NeverReachTheLogRawOrFloodIt) {
+    std::string many = "[";
+    for (int item = 0; item < 5'000; ++item)
+        many += R"({"count":"\u001b[2J\nforged"},)";
+    many += "1]";
+    for (const std::string& body : {many, everyFieldAs(R"("\u001b]0;owned\u0007\r\nApp Event: forged")")}) {
+        TestApp test({.token = "t1"});
+        test.http.answer("", body);
+        test.app.start();
+        askForEverything(test.app);
+        test.wait(3s);
+        EXPECT_LT(test.logLines.size(), 1000U);
+        for (const std::string& line : test.logLines) {
+            EXPECT_LE(line.size(), maxLogLine + 30) << firstBytes(line, 80);
+            EXPECT_FALSE(std::ranges::any_of(line, [](char c) { return c == '\n' || c == '\r' || c == '\x1B'; }))
+                << firstBytes(line, 80);
         }
     }
 }

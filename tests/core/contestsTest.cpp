@@ -43,6 +43,18 @@ TEST_F(ContestPoll, StoresTheListAndFetchesWhatGoesWithEachContest) {
     EXPECT_EQ(data.contestOdds["open"].teams["7"].moneyLine, 140);
 }
 
+// One mis-encoded name or absurd number in the list costs that value, not the lobby of every player.
+TEST_F(ContestPoll, KeepsEveryContestOfAListWithOneBadValue) {
+    http.answer(contestsPath, "{\"payload\":[{\"id\":\"a\",\"displayName\":\"Caf\xE9 Cup\",\"startTime\":1e400},"
+                              "{\"id\":\"b\",\"displayName\":\"\\uD800 Open\",\"unknown\":-1e400}]}");
+    app.contests.retrieveContestData();
+    wait();
+    ASSERT_EQ(app.contests.listed().size(), 2U);
+    EXPECT_EQ(findContest(app.contests.listed(), "a")->displayName, "Caf\xEF\xBF\xBD Cup");
+    EXPECT_EQ(findContest(app.contests.listed(), "a")->startTime, 0);
+    EXPECT_EQ(findContest(app.contests.listed(), "b")->displayName, "\xEF\xBF\xBD Open");
+}
+
 TEST_F(ContestPoll, RebuildsTheLobbyFromTheSecondReplyOnAndGainsAChainWithEachCall) {
     std::string calls;
     app.screenCalls.createGameArea.subscribe({app, [&] { calls += "list "; }});

@@ -51,8 +51,15 @@ private:
             socket.write(QByteArray::fromStdString(answers[path]));
             socket.disconnectFromHost();
         }
+        if (beginnings.contains(path))
+            socket.write(QByteArray::fromStdString(beginnings[path]));
     }
 
+public:
+    /// What is sent of a reply that never ends, on a connection that stays open.
+    std::map<std::string, std::string> beginnings;
+
+private:
     std::unique_ptr<QTcpServer> server_;
 };
 
@@ -125,6 +132,34 @@ TEST_F(HttpClientTest, EndsABadExchangeAsANetworkError) {
     for (const auto& [path, answer] : server.answers)
         EXPECT_TRUE(fetch({server.url(path)}).isError) << path;
     EXPECT_TRUE(fetch({server.url("/silent")}, {.silence = 50ms}).isError);
+}
+
+TEST_F(HttpClientTest, EndsARequestThatTakesTooLongInAllAsANetworkError) {
+    const File file("pack.zip", Folder::Documents);
+    server.beginnings = {{"/slow", "HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nfirst"},
+                         {"/pack", "HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\nPK"}};
+    HttpClient client(loop, files, {.whole = 60s, .wholeDownload = 300s});
+    std::vector<Reply> replies;
+    std::vector<Reply> downloads;
+    client.send({server.url("/slow")}, {lifetime, [&](const Reply& reply) { replies.push_back(reply); }});
+    client.send({.url = server.url("/pack"), .saveTo = file},
+                {lifetime, [&](const Reply& reply) { downloads.push_back(reply); }});
+    ASSERT_TRUE(waitUntil([&] { return server.requestCount == 2; }));
+
+    // The loop's clock moves on while the server keeps the replies coming, slowly.
+    loop.advanceBy(59s);
+    EXPECT_FALSE(waitUntil([&] { return !replies.empty(); }, 200ms));
+    loop.advanceBy(2s);
+    ASSERT_TRUE(waitUntil([&] { return !replies.empty(); }));
+    EXPECT_TRUE(replies.at(0).isError);
+    EXPECT_TRUE(downloads.empty());
+
+    loop.advanceBy(240s);
+    ASSERT_TRUE(waitUntil([&] { return !downloads.empty(); }));
+    EXPECT_TRUE(downloads.at(0).isError);
+    EXPECT_FALSE(files.exists(file));
+    EXPECT_EQ(replies.size() + downloads.size(), 2U);
+    EXPECT_EQ(client.requestsUnderWay(), 0);
 }
 
 TEST_F(HttpClientTest, NeverRepeatsAPostWhoseConnectionDropped) {

@@ -19,8 +19,8 @@ class QtTest : public testing::Test {
 
 protected:
     /// Lets Qt and the loop work until `done`; false when that never comes.
-    bool waitUntil(const std::function<bool()>& done) {
-        for (const QDeadlineTimer deadline(30s); !done(); QThread::msleep(1)) {
+    bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds longest = 30s) {
+        for (const QDeadlineTimer deadline(longest); !done(); QThread::msleep(1)) {
             if (deadline.hasExpired())
                 return false;
             QCoreApplication::processEvents();

@@ -47,7 +47,6 @@ void decodeRecords(const Json& json) {
     decodeFriendsInfo(json);
     decodeLeaderboardData(json);
     decodePickedOptions(json);
-    decodeStoredAnswers(json);
     for (const int status : {200, 401, 500})
         decodeLineupReply(status, json);
     decodePlayerPicks(json);
@@ -141,7 +140,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 0:
         if (const auto json = Json::parse(input)) {
             decodeRecords(*json);
-            json->dump();
+            // What was read, mended or not, writes out as a document that reads again.
+            if (!Json::parse(json->dump()))
+                std::abort();
         }
         break;
     case 1: readTheme(Json::parse(input).value_or(Json())); break;

@@ -113,6 +113,10 @@ struct HttpClient::Transfer {
     ReplyListener listener;
     std::string body;
     int redirects = 0;
+    /// The exchange under way, which the deadline breaks off. The transfer lives only as long as the exchange's
+    /// connections, and this is cleared when the exchange ends.
+    QNetworkReply* received = nullptr;
+    Lifetime lifetime;
 };
 
 HttpClient::HttpClient(EventLoop& loop, const platform::Files& files, HttpLimits limits)
@@ -130,10 +134,18 @@ HttpClient::~HttpClient() {
 
 void HttpClient::send(Request request, ReplyListener listener) {
     ++underWay_;
-    const auto transfer = std::make_shared<Transfer>(Transfer{std::move(request), std::move(listener)});
+    const auto transfer = std::make_shared<Transfer>();
+    transfer->request = std::move(request);
+    transfer->listener = std::move(listener);
     if (!isWellFormed(transfer->request))
         return answer(*transfer, {.isError = true});
     sending();
+    const Duration deadline = transfer->request.saveTo ? limits_.wholeDownload : limits_.whole;
+    loop_.after(deadline, {transfer->lifetime, [overdue = transfer.get()] {
+                               // Qt reports the abort as the end of the exchange, which answers as a network error.
+                               if (overdue->received)
+                                   overdue->received->abort();
+                           }});
     start(transfer, QUrl(QString::fromStdString(transfer->request.url)));
 }
 
@@ -152,6 +164,7 @@ void HttpClient::start(const std::shared_ptr<Transfer>& transfer, const QUrl& ur
         manager.clearConnectionCache();
 
     QNetworkReply* reply = dispatch(manager, head, transfer->request);
+    transfer->received = reply;
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [this, transfer, reply] {
         const QByteArray piece = reply->readAll();
         transfer->body.append(piece.constData(), static_cast<std::size_t>(piece.size()));
@@ -165,6 +178,7 @@ void HttpClient::start(const std::shared_ptr<Transfer>& transfer, const QUrl& ur
 }
 
 void HttpClient::finish(const std::shared_ptr<Transfer>& transfer, QNetworkReply& received) {
+    transfer->received = nullptr;
     Reply reply{.status = received.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
                 .response = std::exchange(transfer->body, {})};
     if (reply.status == 0 || isBroken(received) || reply.response.size() > limits_.replyBytes)
@@ -187,6 +201,7 @@ void HttpClient::finish(const std::shared_ptr<Transfer>& transfer, QNetworkReply
 
 void HttpClient::answer(Transfer& transfer, Reply reply) {
     --underWay_;
+    transfer.lifetime.end();
     loop_.post({lifetime_, [listener = std::move(transfer.listener), reply = std::move(reply)] { listener(reply); }});
 }
 

@@ -1,7 +1,8 @@
 // HTTP by Qt's client. Transfers move only while Qt's events are processed; each reply is then posted to the loop.
 //
 // A request that breaks a rule ends as a network error: a scheme other than http and https, a line break in a header,
-// a bad certificate, a redirect from https to http, a reply that is too large, or too long a silence.
+// a bad certificate, a redirect from https to http, a reply that is too large, too long a silence, or too long a
+// time in all.
 #pragma once
 
 #include "base/eventLoop.h"
@@ -18,6 +19,11 @@ struct HttpLimits {
     std::size_t replyBytes = std::size_t{64} << 20;
     /// In real time, whatever the loop's clock does.
     Duration silence = 30s;
+    /// On the loop's clock, from sending to the whole reply, redirects included: a server that trickles its reply
+    /// must not keep the player waiting for ever.
+    Duration whole = 60s;
+    /// The same for a download to a file, such as a contest's image pack, which may be large.
+    Duration wholeDownload = 300s;
     int redirects = 5;
 };
 
