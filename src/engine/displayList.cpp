@@ -152,9 +152,9 @@ void add(Node& node, const Transform& parentToPixels, Rect clip, float alpha, Di
 /// its content stays the same, so the painter has nothing in it to draw again. Answers false, and stops being a layer,
 /// when much of its content moves as well: it would then be drawn twice in each frame, into its picture and from it.
 ///
-/// With `ahead`, the picture is listed there instead, without any change to the node, while the group is still out
-/// of sight within a screenful of it or wholly faded: a screen about to slide or fade in is then drawn while the loop
-/// is idle, before the frame in which it first shows.
+/// With `ahead`, the picture is listed there instead, without any change to the node, whether the group is in view,
+/// out of sight within a screenful of it or wholly faded: a screen about to slide or fade in is then drawn while the
+/// loop is idle, before the frame in which it first shows.
 bool addLayer(Node& node, const Transform& parentToPixels, const Rect& clip, float alpha, DisplayList& list,
               DisplayList* ahead = nullptr) {
     const Rect canvas = node.clip ? clip.intersected(rounded(parentToPixels.map(*node.clip))) : clip;
