@@ -151,18 +151,31 @@ void add(Node& node, const Transform& parentToPixels, Rect clip, float alpha, Di
 /// Lists the group as one picture of what it shows where it stands in its parent, unmoved. While it moves or fades,
 /// its content stays the same, so the painter has nothing in it to draw again. Answers false, and stops being a layer,
 /// when much of its content moves as well: it would then be drawn twice in each frame, into its picture and from it.
-bool addLayer(Node& node, const Transform& parentToPixels, const Rect& clip, float alpha, DisplayList& list) {
+///
+/// With `ahead`, the picture is listed there instead, without any change to the node, whether the group is in view,
+/// out of sight within a screenful of it or wholly faded: a screen about to slide or fade in is then drawn while the
+/// loop is idle, before the frame in which it first shows.
+bool addLayer(Node& node, const Transform& parentToPixels, const Rect& clip, float alpha, DisplayList& list,
+              DisplayList* ahead = nullptr) {
     const Rect canvas = node.clip ? clip.intersected(rounded(parentToPixels.map(*node.clip))) : clip;
     const Transform toLayer = Transform::of({-canvas.x, -canvas.y}, {1, 1}) * parentToPixels;
     const auto fromLayer = toLayer.inverse();
     const Transform toPixels = parentToPixels * node.transform();
-    if (canvas.empty() || !fromLayer || !toPixels.map(node.bounds().inset(-largestOverhang)).intersects(clip))
+    const Rect near = toPixels.map(node.bounds().inset(-largestOverhang));
+    if (canvas.empty() || !fromLayer || !near.intersects(ahead ? clip.inset(-clip.width, -clip.height) : clip))
         return true;
     const Rect area{0, 0, canvas.width, canvas.height};
     auto content = std::make_shared<DisplayList>();
     for (const auto& child : node.children)
         add(*child, toLayer, area, 1, *content, {});
     const bool opaque = dropCovered(*content, area).empty();
+    if (ahead) {
+        if (!content->empty())
+            ahead->push_back(
+                {.art = std::make_shared<const Art>(
+                     Art{area.size(), LayerArt{reinterpret_cast<std::uintptr_t>(&node), std::move(content), opaque}})});
+        return true;
+    }
     const Rect changed = node.layerContent ? difference(*node.layerContent, *content) : Rect();
     if (changed.width * changed.height > area.width * area.height / 2) {
         node.layer = false;
@@ -297,7 +310,14 @@ void addTile(Node& node, const Transform& parentToPixels, const Rect& clip, floa
 
 void add(Node& node, const Transform& parentToPixels, Rect clip, float alpha, DisplayList& list, const Listing& how) {
     alpha *= node.alpha * (node.pressed ? pressedAlpha : 1);
-    if (!node.visible || alpha <= 0)
+    if (!node.visible)
+        return;
+    // Ahead, a scene during its effect is listed as its picture, which its frames then only move, fade and update.
+    if (node.layer && how.layers && how.ahead) {
+        addLayer(node, parentToPixels, clip, alpha, list, how.ahead);
+        return;
+    }
+    if (alpha <= 0)
         return;
     const Transform toPixels = parentToPixels * node.transform();
     if (node.art) {
@@ -305,11 +325,8 @@ void add(Node& node, const Transform& parentToPixels, Rect clip, float alpha, Di
             addLeaf(node, toPixels, clip, alpha, list);
         return;
     }
-    if (node.layer && how.layers) {
-        // Ahead, nothing is listed during a scene's effect: what it shows next is what it showed.
-        if (how.ahead || addLayer(node, parentToPixels, clip, alpha, list))
-            return;
-    }
+    if (node.layer && how.layers && addLayer(node, parentToPixels, clip, alpha, list))
+        return;
     if (node.tiles && how.layers && toPixels.upright() && toPixels.a > 0 && toPixels.d > 0)
         return addTiles(node, parentToPixels, clip, alpha, list, how);
     if (node.clip)

@@ -120,6 +120,40 @@ TEST_F(Display, ALayerIsListedAsOnePictureOfItsContentUnmovedUntilThatMovesMuch)
     EXPECT_EQ(stage.frame().size(), 2U);
 }
 
+TEST_F(Display, AScreenAboutToSlideOrFadeInIsListedAheadAsThePictureItsFramesWillShow) {
+    const Group coming = view.group();
+    coming.rect(stage.visible(), Color::white());
+    coming.rect({100, 100, 200, 100}, Color::black());
+    coming.node()->layer = true;
+    const Rect screen{0, 0, 640, 1140};
+    const auto ahead = [&] { return flattenAhead(*view.node(), Transform(), screen); };
+
+    // Out of sight beside the screen, faded out wholly, and further away than a screenful.
+    struct Case {
+        Point at;
+        float alpha;
+        std::size_t listed;
+    };
+    for (const Case& pose : {Case{{640, 0}, 1, 1}, Case{{0, 1140}, 1, 1}, Case{{0, 0}, 0, 1}, Case{{1400, 0}, 1, 0}}) {
+        SCOPED_TRACE(pose.at.x + pose.at.y + pose.alpha);
+        coming.at(pose.at.x, pose.at.y).setAlpha(pose.alpha);
+        const DisplayList listed = ahead();
+        ASSERT_EQ(listed.size(), pose.listed);
+        EXPECT_EQ(coming.node()->layerContent, nullptr) << "listing ahead leaves the layer as it was";
+        if (listed.empty())
+            continue;
+        coming.at(0, 0).setAlpha(0.5F);
+        stage.compose(640);
+        ASSERT_EQ(stage.frame().size(), 1U);
+        const auto& shown = std::get<LayerArt>(stage.frame()[0].art->content);
+        const auto& made = std::get<LayerArt>(listed[0].art->content);
+        EXPECT_EQ(made.id, shown.id);
+        EXPECT_EQ(listed[0].art->size, stage.frame()[0].art->size);
+        EXPECT_EQ(*made.content, *shown.content) << "the picture made ahead is the one the frame shows";
+        coming.node()->layerContent.reset();
+    }
+}
+
 /// The pictures of a list's pieces in the frame, top to bottom.
 std::vector<DrawItem> piecesIn(const DisplayList& frame) {
     std::vector<DrawItem> pieces;

@@ -59,10 +59,11 @@ public:
     drive::Driver& driver() { return driver_; }
     App& app() const { return rig_.app(); }
 
-private:
-    void frame(Times& times, const std::function<void()>& input);
     /// Lets the loop do what waits for it to be idle, for up to `spare` milliseconds.
     void idle(double spare);
+
+private:
+    void frame(Times& times, const std::function<void()>& input);
 
     QTemporaryDir folder_;
     drive::Rig rig_;

@@ -32,7 +32,9 @@ Times changeAround(Player& player, ScreenName screen) {
     for (const Effect effect : {Effect::SlideLeft, Effect::FromBottom, Effect::CrossFade}) {
         for (const ScreenName target : {ScreenName(screens::main), screen}) {
             navigation.gotoScene(target, {effect});
-            player.paint();
+            // The frame in which the change starts leaves the rest of its time to the loop, as every frame does.
+            const double start = timeOf([&] { player.paint(); });
+            player.idle(std::chrono::duration<double, std::milli>(Animator::frameTime).count() - start);
             std::ranges::copy(player.frames(defaultTransitionTime + 50ms), std::back_inserter(times));
         }
     }

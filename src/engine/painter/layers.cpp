@@ -5,7 +5,23 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace pikora {
+namespace {
+
+Layers::Row rowIn(const QImage& pixels, int y, int left, int right) {
+    const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+    const int first = qAlpha(row[left]);
+    const bool uniform = (first == 0 || first == 255) && std::all_of(row + left, row + right + 1, [first](QRgb pixel) {
+                             return qAlpha(pixel) == first;
+                         });
+    if (!uniform)
+        return Layers::Row::Mixed;
+    return first == 0 ? Layers::Row::Clear : Layers::Row::Opaque;
+}
+
+} // namespace
 
 const Layers::Picture& Layers::picture(const LayerArt& layer, Size size) {
     Picture& kept = layers_[layer.id];
@@ -34,6 +50,18 @@ const Layers::Picture& Layers::picture(const LayerArt& layer, Size size) {
         kept.solid = kept.pixels.rect();
     else if (anew || (kept.solid.intersects(redrawn) && !opaqueIn(kept.pixels, kept.solid.intersected(redrawn))))
         kept.solid = opaqueMiddle(kept.pixels);
+    if (!kept.opaque) {
+        QRect used;
+        for (const DrawItem& item : *layer.content)
+            used |= toQt(item.reach).toRect();
+        used &= kept.pixels.rect();
+        // Only the rows redrawn can have changed, unless what the content reaches has.
+        const QRect rows = used == kept.used && !anew ? redrawn & used : used;
+        kept.used = used;
+        kept.rows.resize(used.height());
+        for (int y = rows.top(); y <= rows.bottom(); ++y)
+            kept.rows[y - used.top()] = rowIn(kept.pixels, y, used.left(), used.right());
+    }
     kept.pixels.reinterpretAsFormat(kept.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     return kept;
 }

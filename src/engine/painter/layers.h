@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <span>
+#include <vector>
 
 class QPainter;
 
@@ -20,6 +21,8 @@ public:
     /// Draws the items that reach into an area of the painter's device; over a copy of `backdrop` where it is given.
     using Draw = std::function<void(QPainter&, std::span<const DrawItem>, Rect, const QImage* backdrop)>;
 
+    enum class Row : std::uint8_t { Clear, Opaque, Mixed };
+
     struct Picture {
         QImage pixels;
         /// What the pixels show.
@@ -29,6 +32,12 @@ public:
         /// A large part of the pixels through which nothing shows, such as the inside of a card with round corners;
         /// empty if there is none.
         QRect solid;
+        /// What the content reaches: the rest of the pixels are clear.
+        QRect used;
+        /// Of each row of `used`, from its top, how it is there. A picture that is only placed is copied where its
+        /// rows are opaque and not drawn where they are clear, so that a screen with a seam through it, or one that
+        /// holds only a little, costs little more than its opaque pixels do.
+        std::vector<Row> rows;
     };
 
     explicit Layers(Draw draw) : draw_(std::move(draw)) {}

@@ -91,7 +91,22 @@ public:
 
     void operator()(const LayerArt& layer) const {
         const Layers::Picture& picture = layers_.picture(layer, size_);
-        draw({picture.pixels, {}, picture.opaque ? QRect() : picture.solid}, scale_ == Point{1, 1}, {1, 1});
+        if (picture.opaque || !placedAsIs(scale_ == Point{1, 1}))
+            return draw({picture.pixels, {}, picture.opaque ? QRect() : picture.solid}, scale_ == Point{1, 1}, {1, 1});
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        const QPoint at = toQt(item_.frame).toRect().topLeft();
+        const QRect& used = picture.used;
+        for (std::size_t top = 0; top < picture.rows.size();) {
+            const Layers::Row row = picture.rows[top];
+            std::size_t bottom = top;
+            for (; bottom < picture.rows.size() && picture.rows[bottom] == row; ++bottom) {
+            }
+            const QRect run(used.left(), used.top() + static_cast<int>(top), used.width(),
+                            static_cast<int>(bottom - top));
+            if (row != Layers::Row::Clear)
+                copy(picture.pixels, run, row == Layers::Row::Opaque ? run : picture.solid, at);
+            top = bottom;
+        }
     }
 
 private:
@@ -111,35 +126,40 @@ private:
         return scale_;
     }
 
+    /// Whether the art's pixels are placed unscaled at whole pixels, and so only copied.
+    bool placedAsIs(bool atScale) const {
+        return atScale && item_.transform.upright() && item_.transform.a > 0 && item_.transform.d > 0;
+    }
+
     void draw(const Raster& raster, bool atScale, Point density) const {
         painter_.setRenderHint(QPainter::Antialiasing, false);
-        if (atScale && item_.transform.upright() && item_.transform.a > 0 && item_.transform.d > 0)
-            return copy(raster, toQt(item_.frame).toRect().topLeft() + raster.offset);
+        if (placedAsIs(atScale))
+            return copy(raster.pixels, raster.pixels.rect(), raster.opaqueMiddle,
+                        toQt(item_.frame).toRect().topLeft() + raster.offset);
         useOwnUnits();
         painter_.scale(1 / density.x, 1 / density.y);
         painter_.drawImage(raster.offset, raster.pixels);
     }
 
-    /// Copies the opaque middle of the raster and blends only the rest, since blending is several times slower.
-    void copy(const Raster& raster, QPoint at) const {
-        const QImage& pixels = raster.pixels;
-        const QRect middle = raster.opaqueMiddle;
+    /// Copies `part` of the pixels, whose corner goes to `at`: its opaque middle as it is, and blends only the rest,
+    /// since blending is several times slower.
+    void copy(const QImage& pixels, QRect part, QRect middle, QPoint at) const {
+        middle &= part;
         if (middle.isEmpty())
-            return painter_.drawImage(at, pixels);
+            return painter_.drawImage(at + part.topLeft(), pixels, part);
         // The same pixels, read as having no alpha channel.
         const QImage solid(pixels.constScanLine(middle.top()) + middle.left() * sizeof(QRgb), middle.width(),
                            middle.height(), pixels.bytesPerLine(), QImage::Format_RGB32);
         painter_.drawImage(at + middle.topLeft(), solid);
-        const int width = pixels.width();
         const std::array around{
-            QRect(0, 0, width, middle.top()),
-            QRect(0, middle.bottom() + 1, width, pixels.height() - middle.bottom() - 1),
-            QRect(0, middle.top(), middle.left(), middle.height()),
-            QRect(middle.right() + 1, middle.top(), width - middle.right() - 1, middle.height()),
+            QRect(part.left(), part.top(), part.width(), middle.top() - part.top()),
+            QRect(part.left(), middle.bottom() + 1, part.width(), part.bottom() - middle.bottom()),
+            QRect(part.left(), middle.top(), middle.left() - part.left(), middle.height()),
+            QRect(middle.right() + 1, middle.top(), part.right() - middle.right(), middle.height()),
         };
-        for (const QRect& part : around) {
-            if (!part.isEmpty())
-                painter_.drawImage(at + part.topLeft(), pixels, part);
+        for (const QRect& rest : around) {
+            if (!rest.isEmpty())
+                painter_.drawImage(at + rest.topLeft(), pixels, rest);
         }
     }
 

@@ -177,6 +177,9 @@ TEST_F(Painting, ALayerThatSlidesLooksAsItsPartsWouldAndShowsWhatChangesInIt) {
     screen.roundedRect({40, 200, 300, 200}, 20, Color::white()).setShadow({.blur = 16, .offsetY = 8});
     const Text clock = screen.text("4:59", {.font = "Oswald", .size = 70, .color = Color::black()}).at(190, 300);
     screen.image("images/home.png").at(500, 900);
+    // Bands as wide as the screen, with a seam between them through which the back shows.
+    screen.rect({0, 1000, 640, 50}, Color::white());
+    screen.rect({0, 1051, 640, 50}, Color::hex(0x3080FF));
     screen.node()->layer = true;
     screen.animate({.time = 160ms, .x = 200});
 
