@@ -370,7 +370,7 @@ DisplayList flattenAhead(Node& root, const Transform& toPixels, Rect screen) {
     return ahead;
 }
 
-Rect difference(const DisplayList& before, const DisplayList& after) {
+Rect difference(std::span<const DrawItem> before, std::span<const DrawItem> after) {
     Rect changed;
     if (before.size() == after.size()) {
         for (std::size_t i = 0; i < before.size(); ++i) {

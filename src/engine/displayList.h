@@ -7,6 +7,8 @@
 #include "engine/art.h"
 #include "engine/transform.h"
 
+#include <span>
+
 namespace pikora {
 
 /// How far accents and tails may reach beyond the box of a text, as a share of its size.
@@ -46,7 +48,7 @@ DisplayList flattenAhead(Node& root, const Transform& toPixels, Rect screen);
 /// Pixels in which nothing behind the item can be seen: all of them, or a rectangle within them where they are not one.
 Rect opaquePart(const DrawItem& item);
 
-/// The pixels in which two frames may differ.
-Rect difference(const DisplayList& before, const DisplayList& after);
+/// The pixels in which two frames, or two runs of items drawn in order, may differ.
+Rect difference(std::span<const DrawItem> before, std::span<const DrawItem> after);
 
 } // namespace pikora

@@ -1,5 +1,6 @@
 #include "engine/painter/backdrop.h"
 
+#include "engine/displayList.h"
 #include "engine/painter/qt.h"
 
 #include <QPainter>
@@ -30,26 +31,70 @@ float blended(std::span<const DrawItem> items) {
     return pixels;
 }
 
+/// Past the first item that changed, a new backdrop takes in what changed within no more than this share of the canvas;
+/// and a kept one draws again a change of no more than it in every frame.
+constexpr float mostRedrawn = 1.F / 8;
+
+float areaOf(const Rect& rect) {
+    return rect.width * rect.height;
+}
+
 } // namespace
 
 void Backdrop::paint(const DisplayList& list, QImage& canvas, Rect area) {
     if (area.empty())
         return;
-    const bool kept = !still_.empty() && pixels_.size() == canvas.size() && still_.size() <= list.size() &&
-                      std::equal(still_.begin(), still_.end(), list.begin());
+    const float canvasPixels = static_cast<float>(canvas.width() * canvas.height());
+    const Rect whole{0, 0, static_cast<float>(canvas.width()), static_cast<float>(canvas.height())};
+    // What lies behind a list may change from frame to frame, such as pictures that drift on a screen seen through a
+    // sheet: only that part of the backdrop is drawn again, so that it is kept for the frames that follow rather than
+    // drawn anew in the next one. A large part that changes in frame after frame is not still, and is let go.
+    bool kept = !still_.empty() && pixels_.size() == canvas.size() && still_.size() <= list.size();
+    Rect changed;
+    if (kept) {
+        const std::span<const DrawItem> now(list.data(), still_.size());
+        changed = difference(still_, now).intersected(whole);
+        const bool large = areaOf(changed) > canvasPixels * mostRedrawn;
+        kept = !large || !std::exchange(changedMuch_, true);
+        if (!large)
+            changedMuch_ = false;
+    }
+    if (kept && !changed.empty()) {
+        still_.assign(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(still_.size()));
+        QPainter painter(&pixels_);
+        const QRect redrawn = toQt(changed).toRect();
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(redrawn, Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        draw_(painter, still_, changed, nullptr);
+    }
     if (!kept) {
         pixels_ = QImage();
         still_.clear();
-        const auto stillEnd = std::mismatch(list.begin(), list.end(), last_.begin(), last_.end()).first;
+        changedMuch_ = false;
+        auto stillEnd = std::mismatch(list.begin(), list.end(), last_.begin(), last_.end()).first;
+        // Past the first item that changed, the backdrop may take in more, up to an item that has not changed, as
+        // long as what it would draw again in each frame stays small: a sheet over a screen whose ticker runs.
+        Rect moved;
+        for (auto item = stillEnd; item != list.end() && item - list.begin() < std::ssize(last_); ++item) {
+            const auto index = item - list.begin();
+            if (*item == last_[index]) {
+                stillEnd = item + 1;
+                continue;
+            }
+            moved = moved.united(difference({&last_[index], 1}, {&*item, 1}).intersected(whole));
+            if (areaOf(moved) > canvasPixels * mostRedrawn)
+                break;
+        }
         // It pays for itself where a frame redraws much of the canvas, as a scroll does, over a backdrop that takes
         // blending in much of it.
-        const float quarter = static_cast<float>(canvas.width() * canvas.height()) / 4;
+        const float quarter = canvasPixels / 4;
         if (area.width * area.height >= quarter && blended({list.begin(), stillEnd}) >= quarter) {
             pixels_ = QImage(canvas.size(), canvas.format());
+            pixels_.fill(Qt::transparent);
             still_.assign(list.begin(), stillEnd);
             QPainter painter(&pixels_);
-            draw_(painter, still_, {0, 0, static_cast<float>(canvas.width()), static_cast<float>(canvas.height())},
-                  nullptr);
+            draw_(painter, still_, whole, nullptr);
         }
     }
     last_ = list;

@@ -20,6 +20,8 @@ private:
     /// What the pixels show.
     DisplayList still_;
     DisplayList last_;
+    /// Whether much of it was drawn again in the last frame.
+    bool changedMuch_ = false;
 };
 
 } // namespace pikora

@@ -1,5 +1,6 @@
 #include "engine/painter/painter.h"
 
+#include "engine/painter/backdrop.h"
 #include "engine/painter/layers.h"
 #include "engine/painter/pictures.h"
 #include "engine/painter/rasters.h"
@@ -234,6 +235,48 @@ TEST_F(Painting, AListThatScrollsLooksAsItsPartsWouldWhetherDrawnAheadOrInTheFra
     list.content().node()->moved();
     paint();
     EXPECT_LE(largestDifference(whole, canvas), 2) << "as one picture each, the cards look as their parts do";
+}
+
+TEST_F(Painting, AListOverASheetKeepsWhatIsBehindItWhenThatChangesNowAndThen) {
+    view.rect(stage.visible(), Color::hex(0x001933));
+    const Image drifting = view.image("images/home.png").setFrame({40, 100, 500, 500}, Fit::Stretch);
+    view.rect(stage.visible(), Color::white().withAlpha(0.95F));
+    const ScrollView list = ScrollView::create(view, {0, 150, 640, 900});
+    for (int row = 0; row < 12; ++row) {
+        const Group card = list.content().group().at(320, 150 + static_cast<float>(row) * 260);
+        card.roundedRect({-290, -115, 580, 230}, 24, Color::hex(0x2060C0)).setShadow({.blur = 12, .offsetY = 6});
+        card.text("4:59", {.font = "Oswald", .size = 50}).at(100, 0);
+    }
+
+    // Which frames draw again what lies at the very back.
+    const Art* back = nullptr;
+    bool drewBack = false;
+    Backdrop backdrop([&](QPainter&, std::span<const DrawItem> items, Rect, const QImage*) {
+        drewBack = drewBack || std::ranges::any_of(items, [&](const DrawItem& item) { return item.art.get() == back; });
+    });
+    QImage canvas(1280, 2280, QImage::Format_RGB32);
+    QImage recorded(canvas.size(), canvas.format());
+    float offset = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        SCOPED_TRACE(frame);
+        list.scrollTo(offset += 23.5F);
+        // The picture behind the sheet moves in every third frame, as a slower animation does.
+        const bool drifts = frame % 3 == 2;
+        if (drifts)
+            drifting.at(60 + static_cast<float>(frame) * 15, 360);
+        const Rect changed = stage.compose(canvas.width());
+        painter.paint(stage.frame(), canvas, changed);
+        back = stage.frame().front().art.get();
+        drewBack = false;
+        backdrop.paint(stage.frame(), recorded, changed);
+        if (frame > 1 && !drifts)
+            EXPECT_FALSE(drewBack) << "only the list moved, over what is kept behind it";
+
+        Painter anew{files};
+        QImage whole(canvas.size(), canvas.format());
+        anew.paint(stage.frame(), whole, {0, 0, 1280, 2280});
+        ASSERT_TRUE(canvas == whole) << "what it redraws is what it would draw anew";
+    }
 }
 
 TEST_F(Painting, PicturesDrawnAheadAreKeptUntilTheyAreNeitherShownNorAhead) {
