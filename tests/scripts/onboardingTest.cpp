@@ -66,6 +66,32 @@ TEST(Onboarding, ASignInAfterALogoutWaitsForTheUsersRecordsAndSkipsThePermission
     }
 }
 
+TEST(Onboarding, ASignInAfterALogoutThatCannotGetTheRecordsSaysSoAndKeepsAsking) {
+    Game game;
+    const auto shows = [&](std::string_view label) {
+        return std::ranges::any_of(inspect(game.app.navigation.director().frontView()),
+                                   [&](const Sighting& it) { return it.label == label; });
+    };
+    game.data.loggedOut = game.data.lobbyDataRetrieved = game.data.contestInfoRetrieved = true;
+    game.data.contestJSON.emplace();
+    game.bridge.answers["startSMSCodeReceiver"] = Json::object({{"smsCode", "123456"}});
+    game.http.answer("/confirmSmsCode", Json::object({{"access_token", "t2"}}).dump());
+    game.http.answer("/qna/userInfo", "<html>");
+    game.app.navigation.gotoScene(screens::logInNative);
+    game.wait(15s);
+    EXPECT_FALSE(shows("Could not connect."));
+    game.wait(10s);
+    EXPECT_TRUE(shows("Could not connect."));
+    EXPECT_TRUE(shows("Please check your connection and try again."));
+    EXPECT_EQ(game.scene(), screens::logInNative.name);
+
+    game.http.answer("/qna/userInfo", Json::object({{"urlId", "u1"}, {"prizewheelTutorial", true}}).dump());
+    game.http.answer("/qna/userEntries", "[]");
+    game.wait(10s);
+    EXPECT_EQ(game.scene(), screens::main.name);
+    EXPECT_FALSE(shows("Could not connect."));
+}
+
 TEST(Onboarding, SendCodeAndSubmitAreFaintUntilTheNumberOrTheCodeIsWhole) {
     const auto opacityOf = [](Game& game, std::string_view label) {
         const auto sightings = inspect(game.app.navigation.director().frontView());

@@ -24,8 +24,6 @@ namespace {
 
 constexpr Duration checkPeriod = 50ms;
 constexpr Duration lingerTime = 2500ms;
-/// How long the start may wait for its records before the player is told that it cannot get them.
-constexpr Duration patience = 20s;
 constexpr float imageAspect = 1068.F / 1389;
 
 std::string versionToCheck(const App& app) {
@@ -51,7 +49,7 @@ private:
         fetchRecords();
         app().loop.every(checkPeriod, {wait_, [this] { check(); }});
         app().loop.every(askAgainPeriod, {wait_, [this] { askAgain(); }});
-        app().loop.after(patience, {wait_, [this] { reportStall(); }});
+        app().loop.after(stallPatience, {wait_, [this] { reportStall(); }});
     }
 
     void hide(Phase phase) override {
@@ -120,15 +118,9 @@ private:
             app().account.retrieveVersionNumber();
     }
 
-    /// The screen keeps asking on its own; the notice only tells the player why nothing happens.
     void reportStall() {
-        // Between the logo and the animation, on a plate that keeps it legible on any loading image.
-        const Point center = animation_.position() - Point{0, 145};
-        stallNotice_ = view().group();
-        stallNotice_.roundedRect(Rect::around(center, {560, 104}), 30, ui::color::navy);
-        stallNotice_.text("Could not connect.", {.font = ui::font::proximaSemibold, .size = 30})
-            .at(center.x, center.y - 20);
-        stallNotice_.text("Please check your connection and try again.", {.size = 24}).at(center.x, center.y + 22);
+        // Between the logo and the animation.
+        stallNotice_ = showStallNotice(view(), animation_.position() - Point{0, 145});
     }
 
     void demandUpdate() const {

@@ -81,6 +81,7 @@ private:
         reSendButton_ = ui::textButton(view(), "RE-SEND CODE", [this] { reSendCodeButtonHit(true); }, {.size = 24})
                             .at(form.at(0.5, 0.9F));
         view().image("images/verificationMessage@3x.png").setFrame(visible().below(form.bottom()).inset(60, 30));
+        noticeAt_ = visible().below(form.bottom()).center();
         // A keyboard's keys type into the field even when it has lost the focus, as a tap on it and a key would.
         onKey([this](const KeyPress& key) {
             const std::string code = field_.text();
@@ -114,6 +115,7 @@ private:
         if (phase == Phase::Did)
             return app().stage.clearFocus();
         visit_.renew();
+        stallNotice_.remove();
         if (std::exchange(confirming_, false))
             app().dialogs.setActivityIndicator(false);
         field_.animate({.time = fieldFadeTime, .alpha = 0});
@@ -204,6 +206,7 @@ private:
         };
         app().loop.every(checkPeriod, {visit_, check});
         app().loop.every(askAgainPeriod, {visit_, [this] { askAgainForUserRecords(app()); }});
+        app().loop.after(stallPatience, {visit_, [this] { stallNotice_ = showStallNotice(view(), noticeAt_); }});
         check();
     }
 
@@ -238,6 +241,9 @@ private:
     TextField field_;
     ui::PillButton submitButton_;
     Text reSendButton_;
+    Point noticeAt_;
+    /// Up while a wait for the records after a sign-in has lasted long; the screen is left once they have come.
+    Group stallNotice_;
     /// From sending a code until it is refused or the screen is left.
     bool confirming_ = false;
     /// Owns the countdown, the auto-read, the replies and the wait: all of them end when the screen is left.

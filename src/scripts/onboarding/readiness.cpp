@@ -5,6 +5,7 @@
 #include "core/applicationData.h"
 #include "core/entries.h"
 #include "core/wheel.h"
+#include "ui/style.h"
 
 namespace pikora {
 
@@ -24,6 +25,15 @@ void askAgainForUserRecords(App& app) {
     // The entries take their start times from the contests.
     if (data.contestInfoRetrieved && !data.userContestsRetrieved)
         app.entries.retrieveUserData({.force = true});
+}
+
+Group showStallNotice(const Group& parent, Point center) {
+    // On a plate that keeps it legible on any picture behind it.
+    Group notice = parent.group();
+    notice.roundedRect(Rect::around(center, {560, 104}), 30, ui::color::navy);
+    notice.text("Could not connect.", {.font = ui::font::proximaSemibold, .size = 30}).at(center.x, center.y - 20);
+    notice.text("Please check your connection and try again.", {.size = 24}).at(center.x, center.y + 22);
+    return notice;
 }
 
 } // namespace pikora
