@@ -269,8 +269,9 @@ TEST_F(Painting, AListOverASheetKeepsWhatIsBehindItWhenThatChangesNowAndThen) {
         back = stage.frame().front().art.get();
         drewBack = false;
         backdrop.paint(stage.frame(), recorded, changed);
-        if (frame > 1 && !drifts)
+        if (frame > 1 && !drifts) {
             EXPECT_FALSE(drewBack) << "only the list moved, over what is kept behind it";
+        }
 
         Painter anew{files};
         QImage whole(canvas.size(), canvas.format());
