@@ -104,8 +104,10 @@ private:
         const Group list = ScrollView::create(parent, frame).content();
         Rect row{0, 0, frame.width, driverRowHeight};
         for (int index = 0; index < countOf(entry.answers); ++index) {
-            list.rect(row, index % 2 == 0 ? ui::color::stripe : ui::color::paper);
-            driverRow(app(), list, row,
+            // A row is one piece of the list, which a scroll only moves.
+            const Group piece = list.group();
+            piece.rect(row, index % 2 == 0 ? ui::color::stripe : ui::color::paper);
+            driverRow(app(), piece, row,
                       {.driver = contest().question(index).firstPart().metaData,
                        .pick = pickedBand(contest(), entry, index),
                        .position = liveAnswer(index).currentPosition,
