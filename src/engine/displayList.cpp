@@ -144,6 +144,8 @@ struct Listing {
     DisplayList* ahead = nullptr;
     /// The pixels of the screen: no piece of a list larger than that is kept as one picture.
     float screenPixels = 0;
+    /// Given, set when a group is listed as one picture because it moves.
+    bool* moving = nullptr;
 };
 
 void add(Node& node, const Transform& parentToPixels, Rect clip, float alpha, DisplayList& list, const Listing& how);
@@ -202,8 +204,10 @@ void moveBy(DisplayList& list, Point by) {
     }
 }
 
-void addTile(Node& node, const Transform& parentToPixels, const Rect& clip, float alpha, DisplayList& list,
-             const Listing& how);
+/// Answers false where the node is better listed as it is, which only a group that moves as one is; a piece of a list
+/// is then listed as what it holds, in place of its picture.
+bool addTile(Node& node, const Transform& parentToPixels, const Rect& clip, float alpha, DisplayList& list,
+             const Listing& how, bool moving = false);
 
 /// What a list holds. Its offset is taken to whole pixels, so that however far it has scrolled, each piece is the
 /// same picture as before, only placed elsewhere.
@@ -220,31 +224,34 @@ void addTiles(Node& node, const Transform& parentToPixels, Rect clip, float alph
 
 /// Lists a piece of a list as one picture of what it shows, drawn once and then only placed while the list scrolls,
 /// and in which only what changes is drawn again. A piece larger than the screen is taken apart into its own pieces,
-/// so that a long form is not one picture of all its rows.
-void addTile(Node& node, const Transform& parentToPixels, const Rect& clip, float alpha, DisplayList& list,
-             const Listing& how) {
+/// so that a long form is not one picture of all its rows. So is a group that `moving`, unless it is larger than the
+/// screen.
+bool addTile(Node& node, const Transform& parentToPixels, const Rect& clip, float alpha, DisplayList& list,
+             const Listing& how, bool moving) {
     const Transform toPixels = parentToPixels * node.transform();
     if (node.art || node.layer || node.tiles || !toPixels.upright() || toPixels.a <= 0 || toPixels.d <= 0) {
         if (!how.ahead)
             add(node, parentToPixels, clip, alpha, list, how);
-        return;
+        return true;
     }
     const float shown = alpha * node.alpha * (node.pressed ? pressedAlpha : 1);
     const Rect box = toPixels.map(node.bounds());
     const float margin = largestOverhang * std::max(toPixels.a, toPixels.d);
     const Rect near = box.inset(-margin);
     if (!node.visible || shown <= 0 || box.empty())
-        return;
+        return true;
     // Ahead, what lies a screenful or more away is not wanted yet. The pieces in view are listed too: some may lie
     // under a bar that the list slides out from.
     const Rect within = how.ahead ? clip.inset(-clip.width, -clip.height) : clip;
     if (!near.intersects(within))
-        return;
+        return true;
     if (box.width * box.height > how.screenPixels) {
+        if (moving)
+            return false;
         const Rect inner = node.clip ? clip.intersected(rounded(toPixels.map(*node.clip))) : clip;
         for (const auto& child : node.children)
             addTile(*child, toPixels, inner, shown, list, how);
-        return;
+        return true;
     }
 
     Point origin{std::floor(near.left()), std::floor(near.top())};
@@ -261,7 +268,7 @@ void addTile(Node& node, const Transform& parentToPixels, const Rect& clip, floa
     for (const DrawItem& item : *content)
         used = used.united(item.reach);
     if (used.empty())
-        return;
+        return true;
     if (node.layerArt)
         used = used.united(node.tileArea).intersected(area);
     node.tileArea = used;
@@ -270,8 +277,10 @@ void addTile(Node& node, const Transform& parentToPixels, const Rect& clip, floa
     area = {0, 0, used.width, used.height};
     const bool opaque = dropCovered(*content, area).empty();
     const auto listParts = [&] {
+        if (moving)
+            return false;
         if (how.ahead)
-            return;
+            return true;
         DisplayList parts = *content;
         moveBy(parts, origin);
         for (DrawItem& item : parts) {
@@ -280,6 +289,7 @@ void addTile(Node& node, const Transform& parentToPixels, const Rect& clip, floa
             if (!item.reach.empty())
                 list.push_back(std::move(item));
         }
+        return true;
     };
 
     const auto before = std::exchange(node.layerContent, content);
@@ -306,9 +316,34 @@ void addTile(Node& node, const Transform& parentToPixels, const Rect& clip, floa
     DrawItem item{.art = node.layerArt, .alpha = shown};
     item.transform = Transform::of(origin, {1, 1});
     place(std::move(item), node, within, how.ahead ? *how.ahead : list);
+    if (moving && how.moving)
+        *how.moving = true;
+    return true;
+}
+
+/// Whether the group has moved since the last frame within its parent, as one: by whole pixels, so that each frame of
+/// its motion shows the same picture of it, only placed elsewhere. Ahead, it is as the frame found it.
+bool movesAsOne(Node& node, const Transform& parentToPixels, const Transform& toPixels, const Listing& how) {
+    if (how.ahead)
+        return node.movingAsOne;
+    const Point offset{toPixels.tx - parentToPixels.tx, toPixels.ty - parentToPixels.ty};
+    const bool movable = !node.art && !node.children.empty() && toPixels.upright() && toPixels.a > 0 && toPixels.d > 0;
+    const auto before = std::exchange(node.drawnOffset, offset);
+    node.movingAsOne = movable && before && (before->x != offset.x || before->y != offset.y);
+    return node.movingAsOne;
+}
+
+/// Lists a group that moves as one as the picture of what it holds, placed on whole pixels within its parent.
+bool addMoving(Node& node, const Transform& parentToPixels, const Rect& clip, float alpha, DisplayList& list,
+               const Listing& how) {
+    const Transform toPixels = parentToPixels * node.transform();
+    const Point shift{std::round(toPixels.tx - parentToPixels.tx) - (toPixels.tx - parentToPixels.tx),
+                      std::round(toPixels.ty - parentToPixels.ty) - (toPixels.ty - parentToPixels.ty)};
+    return addTile(node, Transform::of(shift, {1, 1}) * parentToPixels, clip, alpha, list, how, true);
 }
 
 void add(Node& node, const Transform& parentToPixels, Rect clip, float alpha, DisplayList& list, const Listing& how) {
+    const float parentAlpha = alpha;
     alpha *= node.alpha * (node.pressed ? pressedAlpha : 1);
     if (!node.visible)
         return;
@@ -329,6 +364,9 @@ void add(Node& node, const Transform& parentToPixels, Rect clip, float alpha, Di
         return;
     if (node.tiles && how.layers && toPixels.upright() && toPixels.a > 0 && toPixels.d > 0)
         return addTiles(node, parentToPixels, clip, alpha, list, how);
+    if (how.layers && movesAsOne(node, parentToPixels, toPixels, how) &&
+        addMoving(node, parentToPixels, clip, parentAlpha, list, how))
+        return;
     if (node.clip)
         clip = clip.intersected(rounded(toPixels.map(*node.clip)));
     if (!toPixels.map(node.bounds().inset(-largestOverhang)).intersects(clip))
@@ -355,9 +393,10 @@ Rect changedPart(const DrawItem& before, const DrawItem& after) {
 
 } // namespace
 
-DisplayList flatten(Node& root, const Transform& toPixels, Rect screen, bool layers) {
+DisplayList flatten(Node& root, const Transform& toPixels, Rect screen, bool layers, bool* moving) {
     DisplayList list;
-    add(root, toPixels, screen, 1, list, {.layers = layers, .screenPixels = screen.width * screen.height});
+    add(root, toPixels, screen, 1, list,
+        {.layers = layers, .screenPixels = screen.width * screen.height, .moving = moving});
     dropCovered(list, screen);
     return list;
 }

@@ -93,7 +93,8 @@ Rect Stage::compose(int pixelWidth) {
     invalid_ = false;
     const float density = static_cast<float>(pixelWidth) / visible_.width;
     const Rect canvas = canvasOf(visible_, density);
-    DisplayList next = flatten(*root_, toCanvas(visible_, density), canvas, true);
+    bool moving = false;
+    DisplayList next = flatten(*root_, toCanvas(visible_, density), canvas, true, &moving);
     const bool resized = std::exchange(frameWidth_, pixelWidth) != pixelWidth;
     for (DrawItem& item : next)
         item.zooming = item.zooming && !resized;
@@ -101,8 +102,9 @@ Rect Stage::compose(int pixelWidth) {
     frame_ = std::move(next);
     if (std::exchange(forgetting_, false))
         renderer_.forgetUnused();
-    // What was drawn roughly gets another frame, to be drawn sharp if it has come to rest.
-    if (zooming(frame_))
+    // What was drawn roughly gets another frame, to be drawn sharp if it has come to rest; and what moved as one
+    // picture, to be listed as what it holds once it has.
+    if (moving || zooming(frame_))
         loop_.after(Animator::frameTime, {root_->owner(), [this] { invalidate(); }});
     // What is about to scroll into view follows what the frame shows.
     ahead_.reset();

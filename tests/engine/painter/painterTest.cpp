@@ -202,6 +202,50 @@ TEST_F(Painting, ALayerThatSlidesLooksAsItsPartsWouldAndShowsWhatChangesInIt) {
     EXPECT_TRUE(canvas == whole) << "once it is no layer, it is drawn part by part";
 }
 
+TEST_F(Painting, ACardThatSlidesInIsOnePictureWhileItMovesAndLooksAsItsPartsWould) {
+    view.rect(stage.visible(), Color::hex(0x001933));
+    const Group card = view.group().at(700, 0);
+    card.roundedRect({40, 200, 300, 200}, 20, Color::white()).setShadow({.blur = 16, .offsetY = 8});
+    const Text clock = card.text("4:59", {.font = "Oswald", .size = 70, .color = Color::black()}).at(190, 300);
+    card.image("images/home.png").at(250, 360);
+    card.animate({.time = 200ms, .easing = Easing::OutQuad, .x = 100});
+
+    QImage canvas(1280, 2280, QImage::Format_RGB32);
+    QImage whole(canvas.size(), canvas.format());
+    const auto pictures = [&] {
+        return std::ranges::count_if(
+            stage.frame(), [](const DrawItem& item) { return std::holds_alternative<LayerArt>(item.art->content); });
+    };
+    const auto paint = [&] { painter.paint(stage.frame(), canvas, stage.compose(canvas.width())); };
+    paint();
+    std::vector<std::shared_ptr<const Art>> shown;
+    for (int frame = 0; frame < 13; ++frame) {
+        SCOPED_TRACE(frame);
+        loop.advanceBy(16ms);
+        if (frame == 7)
+            clock.setText("4:58");
+        paint();
+        loop.runIdle();
+        painter.paint(stage.frame(), whole, {0, 0, 1280, 2280});
+        ASSERT_TRUE(canvas == whole) << "what it redraws is what it would draw anew";
+        if (frame == 0) {
+            EXPECT_EQ(pictures(), 0) << "unready when it starts to move, it is drawn as its parts";
+        } else {
+            ASSERT_EQ(pictures(), 1);
+            const DrawItem& placed = stage.frame().back();
+            EXPECT_EQ(placed.transform.tx, std::round(placed.transform.tx)) << "on whole pixels";
+            shown.push_back(placed.art);
+        }
+    }
+    EXPECT_EQ(shown.front(), shown[5]) << "the same picture, only placed, until the clock changes in it";
+    EXPECT_NE(shown[5], shown[6]);
+    const QImage moving = canvas;
+    loop.advanceBy(16ms);
+    paint();
+    EXPECT_EQ(pictures(), 0) << "at rest it is drawn as its parts again";
+    EXPECT_LE(largestDifference(moving, canvas), 2) << "blending in another order rounds alike, give or take";
+}
+
 TEST_F(Painting, AListThatScrollsLooksAsItsPartsWouldWhetherDrawnAheadOrInTheFrame) {
     view.rect(stage.visible(), Color::hex(0x001933));
     view.rect(stage.visible().inset(30), Color::white().withAlpha(0.8F));
