@@ -409,6 +409,29 @@ DisplayList flattenAhead(Node& root, const Transform& toPixels, Rect screen) {
     return ahead;
 }
 
+std::vector<Rect> differences(std::span<const DrawItem> before, std::span<const DrawItem> after) {
+    std::vector<Rect> parts;
+    for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
+        if (before[i] == after[i])
+            continue;
+        Rect part = changedPart(before[i], after[i]);
+        if (part.empty())
+            continue;
+        // What it meets is joined to it, and the join may meet more.
+        for (auto other = parts.begin(); other != parts.end();) {
+            if (other->intersects(part)) {
+                part = part.united(*other);
+                parts.erase(other);
+                other = parts.begin();
+            } else {
+                ++other;
+            }
+        }
+        parts.push_back(part);
+    }
+    return parts;
+}
+
 Rect difference(std::span<const DrawItem> before, std::span<const DrawItem> after) {
     Rect changed;
     if (before.size() == after.size()) {
