@@ -276,20 +276,21 @@ bool addTile(Node& node, const Transform& parentToPixels, const Rect& clip, floa
     origin = {origin.x + used.x, origin.y + used.y};
     area = {0, 0, used.width, used.height};
     const bool opaque = dropCovered(*content, area).empty();
+    // Ahead, the parts are listed too, however the frame will list them, so that the painter makes their pixels while
+    // the loop is idle: a picture file is then not decoded, nor a text set, in the frame in which it first shows, as
+    // when a card rolls in from beneath the edge of its band.
     const auto listParts = [&] {
-        if (moving)
+        if (moving && !how.ahead)
             return false;
-        if (how.ahead)
-            return true;
         DisplayList parts = *content;
         moveBy(parts, origin);
         for (DrawItem& item : parts) {
-            item.reach = item.reach.intersected(clip);
+            item.reach = item.reach.intersected(within);
             item.alpha *= shown;
             if (!item.reach.empty())
-                list.push_back(std::move(item));
+                (how.ahead ? *how.ahead : list).push_back(std::move(item));
         }
-        return true;
+        return !moving;
     };
 
     const auto before = std::exchange(node.layerContent, content);
