@@ -246,10 +246,8 @@ bool addTile(Node& node, const Transform& parentToPixels, const Rect& clip, floa
     if (!near.intersects(within))
         return true;
     if (box.width * box.height > how.screenPixels) {
-        if (moving) {
-            node.movingAsOne = false;
+        if (moving)
             return false;
-        }
         const Rect inner = node.clip ? clip.intersected(rounded(toPixels.map(*node.clip))) : clip;
         for (const auto& child : node.children)
             addTile(*child, toPixels, inner, shown, list, how);
@@ -278,25 +276,28 @@ bool addTile(Node& node, const Transform& parentToPixels, const Rect& clip, floa
     origin = {origin.x + used.x, origin.y + used.y};
     area = {0, 0, used.width, used.height};
     const bool opaque = dropCovered(*content, area).empty();
-    // A group that moves is then listed as it is; and is made ready ahead only if it was merely unready.
+    // A group that moves is then listed as it is, and no picture of it is made ahead unless it was merely unready.
+    // Ahead, the parts are listed too, however the frame will list them, so that the painter makes their pixels while
+    // the loop is idle: a picture file is then not decoded, nor a text set, in the frame in which it first shows, as
+    // when a card rolls in from beneath the edge of its band.
     const auto listParts = [&](bool unready = false) {
-        if (moving) {
-            node.movingAsOne = unready;
+        if (moving && !how.ahead) {
+            node.movingAsParts = !unready;
             return false;
         }
-        if (how.ahead)
-            return true;
         DisplayList parts = *content;
         moveBy(parts, origin);
         for (DrawItem& item : parts) {
-            item.reach = item.reach.intersected(clip);
+            item.reach = item.reach.intersected(within);
             item.alpha *= shown;
             if (!item.reach.empty())
-                list.push_back(std::move(item));
+                (how.ahead ? *how.ahead : list).push_back(std::move(item));
         }
-        return true;
+        return !moving;
     };
 
+    if (moving && how.ahead && node.movingAsParts)
+        return listParts();
     const auto before = std::exchange(node.layerContent, content);
     // A picture pays where the parts overlap, as on a card, so that drawing them would touch its pixels more than
     // once. A row of a few words and an icon on nothing is quicker drawn as it is than blended whole.
@@ -321,8 +322,11 @@ bool addTile(Node& node, const Transform& parentToPixels, const Rect& clip, floa
     DrawItem item{.art = node.layerArt, .alpha = shown};
     item.transform = Transform::of(origin, {1, 1});
     place(std::move(item), node, within, how.ahead ? *how.ahead : list);
-    if (moving && how.moving)
-        *how.moving = true;
+    if (moving && !how.ahead) {
+        node.movingAsParts = false;
+        if (how.moving)
+            *how.moving = true;
+    }
     return true;
 }
 

@@ -78,6 +78,8 @@ struct Node : std::enable_shared_from_this<Node> {
     /// The group has moved since the frame before, within a parent that did not: a card that slides in, a page that
     /// rises. It is then listed as one picture, as a piece of a list is, which the frames of its motion only place.
     bool movingAsOne = false;
+    /// Such a group was drawn as its parts in the last frame, as they hardly overlap or much of them changed.
+    bool movingAsParts = false;
 
     /// A leaf has art; a group has children.
     std::shared_ptr<Art> art;

@@ -228,7 +228,7 @@ TEST_F(Display, AListsPieceIsDrawnAsItsPartsWhenItIsLargerThanTheScreenOrFewOrCh
 TEST_F(Display, OfGroupsThatMoveWithinEachOtherTheOneThatMovesAsOneIsMadeReadyAhead) {
     view.rect(stage.visible(), Color::black());
     // A sheet that slides sideways, and within it a page that rises: the sheet's content changes in every frame.
-    const Group sheet = view.group();
+    const Group sheet = view.group().setClip(stage.visible());
     sheet.rect(stage.visible(), Color::white().withAlpha(0.5F));
     const Group page = sheet.group().at(0, 600);
     page.rect({0, 0, 640, 1140}, Color::white());
@@ -249,10 +249,55 @@ TEST_F(Display, OfGroupsThatMoveWithinEachOtherTheOneThatMovesAsOneIsMadeReadyAh
         page.at(0, 600 - static_cast<float>(frame) * 150.5F);
         stage.compose(640);
         loop.runIdle();
-        EXPECT_EQ(idsIn(renderer.prepared), std::vector{pageId}) << "the sheet is listed as what it holds";
+        // When it first moves, nothing yet says that the sheet's content changes.
         if (frame > 1) {
+            EXPECT_EQ(idsIn(renderer.prepared), std::vector{pageId}) << "the sheet is listed as what it holds";
             EXPECT_EQ(idsIn(stage.frame()), std::vector{pageId});
         }
+    }
+}
+
+/// The texts that the list names, by what they say.
+std::map<std::string, DrawItem> textsIn(const DisplayList& list) {
+    std::map<std::string, DrawItem> texts;
+    for (const DrawItem& item : list) {
+        if (const auto* text = std::get_if<TextArt>(&item.art->content))
+            texts.emplace(text->text, item);
+    }
+    return texts;
+}
+
+TEST_F(Display, WhatIsDrawnAsItsPartsIsListedAheadAsTheFrameThatShowsItWillListIt) {
+    // Rows of a word each, on nothing, which are quicker drawn as they are than as pictures.
+    const ScrollView list = ScrollView::create(view, {0, 200, 640, 800});
+    for (int row = 0; row < 40; ++row)
+        list.content().group().at(0, static_cast<float>(row) * 100).text(concat("Row ", row), {}).at(320, 50);
+    // A card that rolls up into a band from beneath its lower edge.
+    const Group band = view.group().setClip({0, 0, 640, 120});
+    const Group card = band.group().at(0, 120);
+    card.text("Cacti", {}).at(100, 80);
+    card.animate({.time = 250ms, .y = 0});
+    stage.compose(640);
+    loop.advanceBy(16ms);
+    stage.compose(640);
+    EXPECT_FALSE(textsIn(stage.frame()).contains("Cacti")) << "beneath the band's edge";
+    loop.runIdle();
+
+    const auto ahead = textsIn(renderer.prepared);
+    for (const int row : {0, 7, 8, 15})
+        EXPECT_TRUE(ahead.contains(concat("Row ", row))) << row << ": in view, or a listful or less below it";
+    EXPECT_FALSE(ahead.contains("Row 18")) << "further away";
+    ASSERT_TRUE(ahead.contains("Cacti")) << "the card that moves in";
+
+    list.scrollTo(1200);
+    loop.advanceBy(300ms);
+    stage.compose(640);
+    const auto shown = textsIn(stage.frame());
+    for (const std::string text : {"Row 15", "Cacti"}) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(shown.contains(text));
+        EXPECT_EQ(shown.at(text).art, ahead.at(text).art);
+        EXPECT_EQ(shown.at(text).frame.size(), ahead.at(text).frame.size()) << "at the size it was made ready for";
     }
 }
 

@@ -73,14 +73,28 @@ void Layers::keepOnly(const DisplayList& list) {
             shown.insert(layer->id);
     }
     std::erase_if(layers_, [&](const auto& entry) { return !shown.contains(entry.first); });
+    std::erase_if(madeAhead_, [](const auto& entry) { return entry.second.first.expired(); });
+}
+
+bool Layers::madeAhead(const DrawItem& item) const {
+    const auto made = madeAhead_.find(item.art.get());
+    return made != madeAhead_.end() && !made->second.first.expired() && made->second.second == item.frame.size();
 }
 
 bool Layers::prepare(const DisplayList& upcoming) {
     ahead_.clear();
     bool drawn = false;
     bool ready = true;
+    const DrawItem* part = nullptr;
     for (const DrawItem& item : upcoming) {
         const auto* layer = std::get_if<LayerArt>(&item.art->content);
+        // Of the rest, only what the painter keeps ready pixels of: pictures, texts and shadows.
+        const auto* shape = std::get_if<ShapeArt>(&item.art->content);
+        if (!layer && (!shape || shape->shadow.blur > 0) && !std::holds_alternative<LineArt>(item.art->content) &&
+            !std::holds_alternative<BitmapArt>(item.art->content) && !madeAhead(item)) {
+            ready = ready && !part;
+            part = part ? part : &item;
+        }
         if (!layer || !layer->content)
             continue;
         ahead_.insert(layer->id);
@@ -96,6 +110,16 @@ bool Layers::prepare(const DisplayList& upcoming) {
         }
         picture(*layer, item.art->size);
         drawn = true;
+    }
+    // The pieces' pictures first, since one that shows unready costs its frame more than a part does.
+    if (drawn)
+        return ready && !part;
+    if (part) {
+        // Drawn where nothing is kept: what is wanted is what drawing it makes, its pixels at the size it shows.
+        QImage nowhere(1, 1, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&nowhere);
+        draw_(painter, {part, 1}, part->reach, nullptr);
+        madeAhead_[part->art.get()] = {part->art, part->frame.size()};
     }
     return ready;
 }

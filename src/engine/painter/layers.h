@@ -46,14 +46,21 @@ public:
     const Picture& picture(const LayerArt& layer, Size size);
     /// Lets go of the picture of each layer that neither `list` nor the last list given to prepare() shows.
     void keepOnly(const DisplayList& list);
-    /// Brings the picture of one of the layers that `upcoming` lists up to date, if any is not; answers whether all
-    /// now are. They are kept until the next call.
+    /// Brings the picture of one of the layers that `upcoming` lists up to date, if any is not, or else makes the
+    /// pixels of one of the other items that it lists, a picture or a text, which the painter then keeps as it does
+    /// those of the frame; answers whether all now are ready. The layers' pictures are kept until the next call.
     bool prepare(const DisplayList& upcoming);
 
 private:
+    /// Whether the pixels of the item, which is no layer, have been made ahead at the size it is listed with.
+    bool madeAhead(const DrawItem& item) const;
+
     Draw draw_;
     std::map<std::uintptr_t, Picture> layers_;
     std::set<std::uintptr_t> ahead_;
+    /// The arts, other than layers, whose pixels were made ahead, with the size they were made for. An art lives on
+    /// while it is shown, so one that is still there is the same art.
+    std::map<const Art*, std::pair<std::weak_ptr<const Art>, Size>> madeAhead_;
 };
 
 } // namespace pikora

@@ -359,5 +359,37 @@ TEST_F(Painting, PicturesDrawnAheadAreKeptUntilTheyAreNeitherShownNorAhead) {
     EXPECT_EQ(drawn, 5) << "the two that were no longer ahead had been let go";
 }
 
+TEST_F(Painting, ThePixelsOfPartsAheadAreMadeOneAtATimeAfterThePiecesPictures) {
+    std::vector<const Art*> drawn;
+    Layers layers([&](QPainter&, std::span<const DrawItem> items, Rect, const QImage*) {
+        for (const DrawItem& item : items)
+            drawn.push_back(item.art.get());
+    });
+    const auto text = [](std::string words) {
+        return DrawItem{.art = std::make_shared<const Art>(Art{{100, 40}, TextArt{std::move(words), {}}}),
+                        .frame = {0, 0, 100, 40},
+                        .reach = {0, 0, 100, 40}};
+    };
+    const auto word = std::make_shared<const Art>(Art{{10, 10}, TextArt{"word", {}}});
+    auto content = std::make_shared<const DisplayList>(1, DrawItem{.art = word});
+    DisplayList upcoming{text("Row 1"),
+                         {.art = std::make_shared<const Art>(Art{{10, 10}, ShapeArt{.fill = Color::white()}})},
+                         {.art = std::make_shared<const Art>(Art{{10, 10}, LayerArt{1, content, false}})},
+                         text("Row 2")};
+    EXPECT_FALSE(layers.prepare(upcoming));
+    EXPECT_FALSE(layers.prepare(upcoming));
+    EXPECT_TRUE(layers.prepare(upcoming));
+    EXPECT_EQ(drawn, (std::vector{word.get(), upcoming[0].art.get(), upcoming[3].art.get()}))
+        << "the piece's picture first, then each text; a plain shape keeps no pixels";
+    EXPECT_TRUE(layers.prepare(upcoming));
+    EXPECT_EQ(drawn.size(), 3U) << "each is made once";
+
+    upcoming[3].frame.width = 200;
+    upcoming[0] = text("Row 1");
+    EXPECT_FALSE(layers.prepare(upcoming));
+    EXPECT_TRUE(layers.prepare(upcoming));
+    EXPECT_EQ(drawn.size(), 5U) << "a new art, and one shown at another size, are made again";
+}
+
 } // namespace
 } // namespace pikora::test
