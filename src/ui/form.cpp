@@ -59,7 +59,7 @@ Form::Form(const Screen& screen, FormOptions options)
     : app_(screen.app()), options_(std::move(options)), area_{0, 0, screen.visible().width, screen.visible().height},
       rowHeight_(rowHeightOn(area_)), scroll_(ScrollView::create(screen.view(), screen.visible())),
       column_({area_.centerX(), 0}) {
-    scroll_.onTap([this] { closeKeyboard(); }).onTouchDown([this] { page().cancelTransitions(); });
+    scroll_.onTap([this] { closeKeyboard(); }).onTouchDown([this] { scroll_.content().cancelTransitions(); });
 }
 
 Rect Form::nextStrip(float height) const {
@@ -72,14 +72,16 @@ void Form::skip(float height) {
 }
 
 void Form::beginCard() {
-    card_ =
-        page().roundedRect({cardMargin, column_.bottom(), area_.width - 2 * cardMargin, 0}, cardRadius, color::paper);
+    cardPiece_ = scroll_.content().group();
+    card_ = cardPiece_.roundedRect({cardMargin, column_.bottom(), area_.width - 2 * cardMargin, 0}, cardRadius,
+                                   color::paper);
     skip(cardPadding);
 }
 
 void Form::endCard() {
     skip(cardPadding);
     card_.setFrame(card_.frame().above(column_.bottom())).setShadow(cardShadow);
+    cardPiece_ = Group();
 }
 
 void Form::addFields(const std::vector<FieldOptions>& fields, std::string_view separator) {
@@ -265,11 +267,11 @@ void Form::reveal(Rect frame) {
 
 void Form::glideTo(float offset, Action onArrival) {
     // The list's own glide would swallow the next tap, and whoever fills in a form taps on without waiting.
-    page().cancelTransitions();
+    scroll_.content().cancelTransitions();
     const auto step = [scroll = scroll_, start = scroll_.offset(), offset](float way) {
         scroll.scrollTo(std::lerp(start, offset, way));
     };
-    page().tween(
+    scroll_.content().tween(
         {.time = options_.scrollTime, .easing = Easing::InOutSine, .step = step, .onComplete = std::move(onArrival)});
 }
 
