@@ -72,15 +72,19 @@ void Form::skip(float height) {
 }
 
 void Form::beginCard() {
+    const Rect frame{cardMargin, column_.bottom(), area_.width - 2 * cardMargin, 0};
+    card_ = scroll_.content().roundedRect(frame, cardRadius, color::paper);
+    // The rows lie on a plain ground of the card's own paper, which hides the card where it is straight: their piece
+    // is opaque and only copied, and the card and its shadow show around it.
     cardPiece_ = scroll_.content().group();
-    card_ = cardPiece_.roundedRect({cardMargin, column_.bottom(), area_.width - 2 * cardMargin, 0}, cardRadius,
-                                   color::paper);
+    cardGround_ = cardPiece_.rect(frame, color::paper);
     skip(cardPadding);
 }
 
 void Form::endCard() {
     skip(cardPadding);
     card_.setFrame(card_.frame().above(column_.bottom())).setShadow(cardShadow);
+    cardGround_.setFrame(card_.frame().inset(0, std::min(cardRadius, card_.frame().height / 2)));
     cardPiece_ = Group();
 }
 

@@ -66,8 +66,8 @@ public:
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    /// Holds all that scrolls, or, while a card is open, the card and what lies on it. Its origin is the top left
-    /// corner of the screen.
+    /// Holds all that scrolls, or, while a card is open, what lies on the card. Its origin is the top left corner of
+    /// the screen.
     Group page() const { return cardPiece_ ? cardPiece_ : scroll_.content(); }
     /// The first screenful of the page.
     Rect area() const { return area_; }
@@ -139,8 +139,10 @@ private:
     ScrollView scroll_;
     Column column_;
     Shape card_;
-    /// The card and its rows, so that a scroll moves them as one picture instead of drawing each of them anew.
+    /// The rows on the card, so that a scroll moves them as one picture instead of drawing each of them anew.
     Group cardPiece_;
+    /// Under the rows: the card between its rounded ends.
+    Shape cardGround_;
     std::map<FormField, Row> rows_;
     std::vector<FormField> focusOrder_;
     bool optedIn_ = true;
