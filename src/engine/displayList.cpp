@@ -246,8 +246,10 @@ bool addTile(Node& node, const Transform& parentToPixels, const Rect& clip, floa
     if (!near.intersects(within))
         return true;
     if (box.width * box.height > how.screenPixels) {
-        if (moving)
+        if (moving) {
+            node.movingAsOne = false;
             return false;
+        }
         const Rect inner = node.clip ? clip.intersected(rounded(toPixels.map(*node.clip))) : clip;
         for (const auto& child : node.children)
             addTile(*child, toPixels, inner, shown, list, how);
@@ -276,9 +278,12 @@ bool addTile(Node& node, const Transform& parentToPixels, const Rect& clip, floa
     origin = {origin.x + used.x, origin.y + used.y};
     area = {0, 0, used.width, used.height};
     const bool opaque = dropCovered(*content, area).empty();
-    const auto listParts = [&] {
-        if (moving)
+    // A group that moves is then listed as it is; and is made ready ahead only if it was merely unready.
+    const auto listParts = [&](bool unready = false) {
+        if (moving) {
+            node.movingAsOne = unready;
             return false;
+        }
         if (how.ahead)
             return true;
         DisplayList parts = *content;
@@ -309,7 +314,7 @@ bool addTile(Node& node, const Transform& parentToPixels, const Rect& clip, floa
         const Rect changed = before ? difference(*before, *content) : area;
         node.layerArt.reset();
         if (changed.width * changed.height > area.width * area.height / 2 && (before || !how.ahead))
-            return listParts();
+            return listParts(!before);
         node.layerArt = std::make_shared<const Art>(
             Art{area.size(), LayerArt{reinterpret_cast<std::uintptr_t>(&node), content, opaque}});
     }
@@ -321,8 +326,7 @@ bool addTile(Node& node, const Transform& parentToPixels, const Rect& clip, floa
     return true;
 }
 
-/// Whether the group has moved since the last frame within its parent, as one: by whole pixels, so that each frame of
-/// its motion shows the same picture of it, only placed elsewhere. Ahead, it is as the frame found it.
+/// Whether the group has moved since the last frame within its parent, as one. Ahead, it is as the frame found it.
 bool movesAsOne(Node& node, const Transform& parentToPixels, const Transform& toPixels, const Listing& how) {
     if (how.ahead)
         return node.movingAsOne;
@@ -333,12 +337,12 @@ bool movesAsOne(Node& node, const Transform& parentToPixels, const Transform& to
     return node.movingAsOne;
 }
 
-/// Lists a group that moves as one as the picture of what it holds, placed on whole pixels within its parent.
+/// Lists a group that moves as one as the picture of what it holds, placed on whole pixels, so that its picture stays
+/// the same wherever it, and a parent that moves too, may stand.
 bool addMoving(Node& node, const Transform& parentToPixels, const Rect& clip, float alpha, DisplayList& list,
                const Listing& how) {
     const Transform toPixels = parentToPixels * node.transform();
-    const Point shift{std::round(toPixels.tx - parentToPixels.tx) - (toPixels.tx - parentToPixels.tx),
-                      std::round(toPixels.ty - parentToPixels.ty) - (toPixels.ty - parentToPixels.ty)};
+    const Point shift{std::round(toPixels.tx) - toPixels.tx, std::round(toPixels.ty) - toPixels.ty};
     return addTile(node, Transform::of(shift, {1, 1}) * parentToPixels, clip, alpha, list, how, true);
 }
 
@@ -407,6 +411,29 @@ DisplayList flattenAhead(Node& root, const Transform& toPixels, Rect screen) {
     add(root, toPixels, screen, 1, list,
         {.layers = true, .ahead = &ahead, .screenPixels = screen.width * screen.height});
     return ahead;
+}
+
+std::vector<Rect> differences(std::span<const DrawItem> before, std::span<const DrawItem> after) {
+    std::vector<Rect> parts;
+    for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
+        if (before[i] == after[i])
+            continue;
+        Rect part = changedPart(before[i], after[i]);
+        if (part.empty())
+            continue;
+        // What it meets is joined to it, and the join may meet more.
+        for (auto other = parts.begin(); other != parts.end();) {
+            if (other->intersects(part)) {
+                part = part.united(*other);
+                parts.erase(other);
+                other = parts.begin();
+            } else {
+                ++other;
+            }
+        }
+        parts.push_back(part);
+    }
+    return parts;
 }
 
 Rect difference(std::span<const DrawItem> before, std::span<const DrawItem> after) {

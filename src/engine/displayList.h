@@ -52,5 +52,8 @@ Rect opaquePart(const DrawItem& item);
 
 /// The pixels in which two frames, or two runs of items drawn in order, may differ.
 Rect difference(std::span<const DrawItem> before, std::span<const DrawItem> after);
+/// The same for two lists of as many items, as the parts that changed, those that overlap joined: pictures that drift
+/// apart behind a screen are drawn again each in its own place, not the whole band between them.
+std::vector<Rect> differences(std::span<const DrawItem> before, std::span<const DrawItem> after);
 
 } // namespace pikora

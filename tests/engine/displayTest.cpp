@@ -225,6 +225,37 @@ TEST_F(Display, AListsPieceIsDrawnAsItsPartsWhenItIsLargerThanTheScreenOrFewOrCh
     EXPECT_EQ(piecesIn(stage.frame()).size(), 12U) << "and is one picture again once it is still";
 }
 
+TEST_F(Display, OfGroupsThatMoveWithinEachOtherTheOneThatMovesAsOneIsMadeReadyAhead) {
+    view.rect(stage.visible(), Color::black());
+    // A sheet that slides sideways, and within it a page that rises: the sheet's content changes in every frame.
+    const Group sheet = view.group();
+    sheet.rect(stage.visible(), Color::white().withAlpha(0.5F));
+    const Group page = sheet.group().at(0, 600);
+    page.rect({0, 0, 640, 1140}, Color::white());
+    page.text("LEADERBOARD", {.color = Color::black()}).at(320, 60);
+    const auto idsIn = [](const DisplayList& list) {
+        std::vector<std::uintptr_t> ids;
+        for (const DrawItem& item : list) {
+            if (const auto* layer = std::get_if<LayerArt>(&item.art->content))
+                ids.push_back(layer->id);
+        }
+        return ids;
+    };
+    const auto pageId = reinterpret_cast<std::uintptr_t>(page.node());
+    stage.compose(640);
+    for (int frame = 1; frame <= 3; ++frame) {
+        SCOPED_TRACE(frame);
+        sheet.at(static_cast<float>(frame) * 40.5F, 0);
+        page.at(0, 600 - static_cast<float>(frame) * 150.5F);
+        stage.compose(640);
+        loop.runIdle();
+        EXPECT_EQ(idsIn(renderer.prepared), std::vector{pageId}) << "the sheet is listed as what it holds";
+        if (frame > 1) {
+            EXPECT_EQ(idsIn(stage.frame()), std::vector{pageId});
+        }
+    }
+}
+
 TEST_F(Display, ASpritePlaysItsFramesAndStaysOnTheLast) {
     ImageSheet sheet{.picture = "imageSheets/any.png"};
     for (const float width : {1.F, 2.F, 3.F, 4.F})

@@ -50,11 +50,17 @@ void Backdrop::paint(const DisplayList& list, QImage& canvas, Rect area) {
     // sheet: only that part of the backdrop is drawn again, so that it is kept for the frames that follow rather than
     // drawn anew in the next one. A large part that changes in frame after frame is not still, and is let go.
     bool kept = !still_.empty() && pixels_.size() == canvas.size() && still_.size() <= list.size();
-    Rect changed;
+    std::vector<Rect> changed;
     if (kept) {
         const std::span<const DrawItem> now(list.data(), still_.size());
-        changed = difference(still_, now).intersected(whole);
-        const bool large = areaOf(changed) > canvasPixels * mostRedrawn;
+        float redrawn = 0;
+        for (const Rect& part : differences(still_, now)) {
+            if (const Rect inside = part.intersected(whole); !inside.empty()) {
+                changed.push_back(inside);
+                redrawn += areaOf(inside);
+            }
+        }
+        const bool large = redrawn > canvasPixels * mostRedrawn;
         kept = !large || !std::exchange(changedMuch_, true);
         if (!large)
             changedMuch_ = false;
@@ -62,11 +68,12 @@ void Backdrop::paint(const DisplayList& list, QImage& canvas, Rect area) {
     if (kept && !changed.empty()) {
         still_.assign(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(still_.size()));
         QPainter painter(&pixels_);
-        const QRect redrawn = toQt(changed).toRect();
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(redrawn, Qt::transparent);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        draw_(painter, still_, changed, nullptr);
+        for (const Rect& part : changed) {
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.fillRect(toQt(part).toRect(), Qt::transparent);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            draw_(painter, still_, part, nullptr);
+        }
     }
     if (!kept) {
         pixels_ = QImage();

@@ -284,6 +284,7 @@ TEST_F(Painting, AListThatScrollsLooksAsItsPartsWouldWhetherDrawnAheadOrInTheFra
 TEST_F(Painting, AListOverASheetKeepsWhatIsBehindItWhenThatChangesNowAndThen) {
     view.rect(stage.visible(), Color::hex(0x001933));
     const Image drifting = view.image("images/home.png").setFrame({40, 100, 500, 500}, Fit::Stretch);
+    const Image far = view.image("images/home.png").setFrame({400, 950, 150, 150}, Fit::Stretch);
     view.rect(stage.visible(), Color::white().withAlpha(0.95F));
     const ScrollView list = ScrollView::create(view, {0, 150, 640, 900});
     for (int row = 0; row < 12; ++row) {
@@ -292,11 +293,15 @@ TEST_F(Painting, AListOverASheetKeepsWhatIsBehindItWhenThatChangesNowAndThen) {
         card.text("4:59", {.font = "Oswald", .size = 50}).at(100, 0);
     }
 
-    // Which frames draw again what lies at the very back.
+    // Which frames draw again what lies at the very back, and where.
     const Art* back = nullptr;
     bool drewBack = false;
-    Backdrop backdrop([&](QPainter&, std::span<const DrawItem> items, Rect, const QImage*) {
-        drewBack = drewBack || std::ranges::any_of(items, [&](const DrawItem& item) { return item.art.get() == back; });
+    std::vector<Rect> backAreas;
+    Backdrop backdrop([&](QPainter&, std::span<const DrawItem> items, Rect area, const QImage*) {
+        if (std::ranges::any_of(items, [&](const DrawItem& item) { return item.art.get() == back; })) {
+            drewBack = true;
+            backAreas.push_back(area);
+        }
     });
     QImage canvas(1280, 2280, QImage::Format_RGB32);
     QImage recorded(canvas.size(), canvas.format());
@@ -306,15 +311,21 @@ TEST_F(Painting, AListOverASheetKeepsWhatIsBehindItWhenThatChangesNowAndThen) {
         list.scrollTo(offset += 23.5F);
         // The picture behind the sheet moves in every third frame, as a slower animation does.
         const bool drifts = frame % 3 == 2;
-        if (drifts)
+        if (drifts) {
             drifting.at(60 + static_cast<float>(frame) * 15, 360);
+            far.at(470 - static_cast<float>(frame) * 5, 1020);
+        }
         const Rect changed = stage.compose(canvas.width());
         painter.paint(stage.frame(), canvas, changed);
         back = stage.frame().front().art.get();
         drewBack = false;
+        backAreas.clear();
         backdrop.paint(stage.frame(), recorded, changed);
         if (frame > 1 && !drifts) {
             EXPECT_FALSE(drewBack) << "only the list moved, over what is kept behind it";
+        } else if (frame > 1) {
+            ASSERT_EQ(backAreas.size(), 2U);
+            EXPECT_LT(backAreas[0].bottom(), backAreas[1].top()) << "each drifting picture where it was and is";
         }
 
         Painter anew{files};
