@@ -59,7 +59,7 @@ Form::Form(const Screen& screen, FormOptions options)
     : app_(screen.app()), options_(std::move(options)), area_{0, 0, screen.visible().width, screen.visible().height},
       rowHeight_(rowHeightOn(area_)), scroll_(ScrollView::create(screen.view(), screen.visible())),
       column_({area_.centerX(), 0}) {
-    scroll_.onTap([this] { closeKeyboard(); }).onTouchDown([this] { page().cancelTransitions(); });
+    scroll_.onTap([this] { closeKeyboard(); }).onTouchDown([this] { scroll_.content().cancelTransitions(); });
 }
 
 Rect Form::nextStrip(float height) const {
@@ -72,14 +72,20 @@ void Form::skip(float height) {
 }
 
 void Form::beginCard() {
-    card_ =
-        page().roundedRect({cardMargin, column_.bottom(), area_.width - 2 * cardMargin, 0}, cardRadius, color::paper);
+    const Rect frame{cardMargin, column_.bottom(), area_.width - 2 * cardMargin, 0};
+    card_ = scroll_.content().roundedRect(frame, cardRadius, color::paper);
+    // The rows lie on a plain ground of the card's own paper, which hides the card where it is straight: their piece
+    // is opaque and only copied, and the card and its shadow show around it.
+    cardPiece_ = scroll_.content().group();
+    cardGround_ = cardPiece_.rect(frame, color::paper);
     skip(cardPadding);
 }
 
 void Form::endCard() {
     skip(cardPadding);
     card_.setFrame(card_.frame().above(column_.bottom())).setShadow(cardShadow);
+    cardGround_.setFrame(card_.frame().inset(0, std::min(cardRadius, card_.frame().height / 2)));
+    cardPiece_ = Group();
 }
 
 void Form::addFields(const std::vector<FieldOptions>& fields, std::string_view separator) {
@@ -265,11 +271,11 @@ void Form::reveal(Rect frame) {
 
 void Form::glideTo(float offset, Action onArrival) {
     // The list's own glide would swallow the next tap, and whoever fills in a form taps on without waiting.
-    page().cancelTransitions();
+    scroll_.content().cancelTransitions();
     const auto step = [scroll = scroll_, start = scroll_.offset(), offset](float way) {
         scroll.scrollTo(std::lerp(start, offset, way));
     };
-    page().tween(
+    scroll_.content().tween(
         {.time = options_.scrollTime, .easing = Easing::InOutSine, .step = step, .onComplete = std::move(onArrival)});
 }
 

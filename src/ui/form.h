@@ -66,8 +66,9 @@ public:
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    /// Holds all that scrolls. Its origin is the top left corner of the screen.
-    Group page() const { return scroll_.content(); }
+    /// Holds all that scrolls, or, while a card is open, what lies on the card. Its origin is the top left corner of
+    /// the screen.
+    Group page() const { return cardPiece_ ? cardPiece_ : scroll_.content(); }
     /// The first screenful of the page.
     Rect area() const { return area_; }
     /// A strip as wide as the rows, at the present end of the page.
@@ -138,6 +139,10 @@ private:
     ScrollView scroll_;
     Column column_;
     Shape card_;
+    /// The rows on the card, so that a scroll moves them as one picture instead of drawing each of them anew.
+    Group cardPiece_;
+    /// Under the rows: the card between its rounded ends.
+    Shape cardGround_;
     std::map<FormField, Row> rows_;
     std::vector<FormField> focusOrder_;
     bool optedIn_ = true;

@@ -9,18 +9,33 @@ namespace pikora::ui {
 struct Pager::State {
     PagerOptions options;
     float width = 0;
+    /// Holds the pages and their glides, and stays where it is: each page moves by itself, so that a swipe only
+    /// places the picture of each page anew instead of drawing all that lies on it.
     Group strip;
     std::vector<Group> pages;
     int current = 0;
+    /// How far the pages have slid from where the first one is on view.
+    float offset = 0;
+    /// The glide reaches the pages through this, since the pager's handlers own the state and the strip the glide.
+    std::weak_ptr<State> self;
 
     float restingX() const { return -width * static_cast<float>(current); }
 
-    void settle(Duration time) const {
+    void slideTo(float x) {
+        offset = x;
+        for (std::size_t index = 0; index < pages.size(); ++index)
+            pages[index].setX(width * static_cast<float>(index) + x);
+    }
+
+    void settle(Duration time) {
         strip.cancelTransitions();
-        if (time > 0ms)
-            strip.animate({.time = time, .easing = Easing::OutCubic, .x = restingX()});
-        else
-            strip.setX(restingX());
+        if (time <= 0ms)
+            return slideTo(restingX());
+        const auto step = [self = self, from = offset, to = restingX()](float way) {
+            if (const auto state = self.lock())
+                state->slideTo(std::lerp(from, to, way));
+        };
+        strip.tween({.time = time, .easing = Easing::OutCubic, .step = step});
     }
 
     bool show(int index, Duration time) {
@@ -40,7 +55,7 @@ struct Pager::State {
         const bool pastThreshold = std::abs(way) > options.threshold * width;
         if (touch.phase != Touch::Phase::Ended) {
             strip.cancelTransitions();
-            strip.setX(restingX() + (hasPage ? way : way / 3));
+            slideTo(restingX() + (hasPage ? way : way / 3));
             return;
         }
         if (hasPage && pastThreshold) {
@@ -60,6 +75,7 @@ Pager::Pager(const Group& parent, Rect frame, PagerOptions options) {
     ObjectBase::operator=(view);
     const Object catcher = options.swipeArea ? Object(view.tapArea(*options.swipeArea)) : Object(view);
     const auto state = std::make_shared<State>(State{std::move(options), frame.width, view.group()});
+    state->self = state;
     for (int index = 0; index < state->options.pageCount; ++index)
         state->pages.push_back(state->strip.group().setX(frame.width * static_cast<float>(index)).setClip(frame));
     if (state->options.onRelease) {

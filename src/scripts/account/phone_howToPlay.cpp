@@ -43,9 +43,14 @@ private:
         const TextStyle titleStyle{.font = ui::font::oswaldMedium, .size = 42, .color = ui::color::deepBlue};
         const TextStyle textStyle{.size = 27, .color = ui::color::slate, .width = 500, .lineSpacing = 1.1F};
         for (int number = 1; const Step& step : steps) {
-            column.add(page.image(concat("images/howItWorks", number++, "@3x.png")).scaleToWidth(0.6F * width), 56);
-            column.add(page.text(step.title, titleStyle), 16);
-            column.add(page.text(step.text, textStyle), 10);
+            // A step on its own ground of the page's paper is one opaque piece, which a scroll only copies anew.
+            const Group piece = page.group();
+            const Shape ground = piece.rect({}, ui::color::paper);
+            const Image picture = column.add(
+                piece.image(concat("images/howItWorks", number++, "@3x.png")).scaleToWidth(0.6F * width), 56);
+            column.add(piece.text(step.title, titleStyle), 16);
+            column.add(piece.text(step.text, textStyle), 10);
+            ground.setFrame(Rect::between(0, picture.top(), width, column.bottom()));
         }
         // The way out reaches over a third of the width; its height is the house's.
         const Point corner = ui::titleBar(*this, {}).rightSlot();

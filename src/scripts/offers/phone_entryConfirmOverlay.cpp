@@ -27,11 +27,13 @@ private:
         const float room = list.height() - banner.height() - 3 * gutter;
         const Rect card{gutter, 0, list.width() - 2 * gutter, std::clamp(room, leastCardHeight, mostCardHeight)};
         banner.setY(card.bottom() + gutter);
-        ui::goldPanel(list.content(), card, ui::cardRadius);
+        // The card and all that lies on it are one piece of the list, which a scroll only moves.
+        const Group piece = list.content().group();
+        ui::goldPanel(piece, card, ui::cardRadius);
         if (contest().freeForm)
-            addPoster(list.content(), card);
+            addPoster(piece, card);
         else
-            addRecap(list.content(), card);
+            addRecap(piece, card);
 
         // The white sheet ends with what it holds, and reaches up far enough to be pulled down.
         const float bottom = (banner ? banner.bottom() : card.bottom()) + gutter;

@@ -69,7 +69,10 @@ private:
             ui::podium(app(), list, {0, 0, frame.width, ui::podiumHeight}, players);
             Rect next{0, ui::podiumHeight, frame.width, ui::personRowHeight};
             for (const ui::RankedPerson& player : players | std::views::drop(ui::podiumPlaces)) {
-                ui::personRow(app(), list, next, player);
+                // A row on its own ground is one opaque piece of the list, which a scroll only copies anew.
+                const Group row = list.group();
+                row.rect(next, ui::color::paper);
+                ui::personRow(app(), row, next, player);
                 next.y += next.height;
             }
         }

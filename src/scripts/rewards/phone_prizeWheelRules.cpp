@@ -38,8 +38,13 @@ private:
                               .align = Align::Left,
                               .width = 0.84F * window.width,
                               .lineSpacing = 1.12F};
-        for (const std::string& block : wheelTerms(app().settings.supportEmail))
-            column.add(page.text(block, prose), 30);
+        for (const std::string& block : wheelTerms(app().settings.supportEmail)) {
+            // A block on its own ground of the page's paper is one opaque piece, which a scroll only copies anew.
+            const Group piece = page.group();
+            const Shape ground = piece.rect({}, ui::color::paper);
+            const Text text = column.add(piece.text(block, prose), 30);
+            ground.setFrame(Rect::between(0, text.top(), window.width, text.bottom()));
+        }
         const auto showFullRules = [this] { showWebsitePage(app(), WebsitePage::Rules, "Rules"); };
         column.add(ui::PillButton(page, "READ FULL T&C", showFullRules), 48);
     }
