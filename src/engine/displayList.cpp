@@ -146,19 +146,29 @@ struct Listing {
     float screenPixels = 0;
     /// Given, set when a group is listed as one picture because it moves.
     bool* moving = nullptr;
+    /// Which listing of a frame this is, so that whether a group moved is decided once in it.
+    std::uint64_t pass = 0;
 };
 
 void add(Node& node, const Transform& parentToPixels, Rect clip, float alpha, DisplayList& list, const Listing& how);
+bool movesAsOne(Node& node, const Transform& parentToPixels, const Transform& toPixels, const Listing& how);
+bool addMoving(Node& node, const Transform& parentToPixels, const Rect& clip, float alpha, DisplayList& list,
+               const Listing& how);
 
 /// Lists the group as one picture of what it shows where it stands in its parent, unmoved. While it moves or fades,
 /// its content stays the same, so the painter has nothing in it to draw again. Answers false, and stops being a layer,
 /// when much of its content moves as well: it would then be drawn twice in each frame, into its picture and from it.
 ///
-/// With `ahead`, the picture is listed there instead, without any change to the node, whether the group is in view,
-/// out of sight within a screenful of it or wholly faded: a screen about to slide or fade in is then drawn while the
-/// loop is idle, before the frame in which it first shows.
+/// With `how.ahead`, the picture is listed there instead, without any change to the node, whether the group is in
+/// view, out of sight within a screenful of it or wholly faded: a screen about to slide or fade in is then drawn while
+/// the loop is idle, before the frame in which it first shows.
+///
+/// What lies on top of all else in it and slides within it while it is seen whole, such as a page that rises while
+/// its screen slides in, is listed after the picture, as a picture of its own: the layer's is then not drawn again in
+/// every frame.
 bool addLayer(Node& node, const Transform& parentToPixels, const Rect& clip, float alpha, DisplayList& list,
-              DisplayList* ahead = nullptr) {
+              const Listing& how) {
+    DisplayList* const ahead = how.ahead;
     const Rect canvas = node.clip ? clip.intersected(rounded(parentToPixels.map(*node.clip))) : clip;
     const Transform toLayer = Transform::of({-canvas.x, -canvas.y}, {1, 1}) * parentToPixels;
     const auto fromLayer = toLayer.inverse();
@@ -167,15 +177,33 @@ bool addLayer(Node& node, const Transform& parentToPixels, const Rect& clip, flo
     if (canvas.empty() || !fromLayer || !near.intersects(ahead ? clip.inset(-clip.width, -clip.height) : clip))
         return true;
     const Rect area{0, 0, canvas.width, canvas.height};
+    std::size_t inLayer = node.children.size();
+    const Transform& own = node.transform();
+    if (alpha >= 1 && own.a == 1 && own.d == 1 && own.b == 0 && own.c == 0) {
+        for (; inLayer > 0; --inLayer) {
+            Node& top = *node.children[inLayer - 1];
+            if (!movesAsOne(top, toPixels, toPixels * top.transform(), how))
+                break;
+        }
+    }
     auto content = std::make_shared<DisplayList>();
-    for (const auto& child : node.children)
-        add(*child, toLayer, area, 1, *content, {});
+    for (std::size_t child = 0; child < inLayer; ++child)
+        add(*node.children[child], toLayer, area, 1, *content, {});
+    const auto listOnTop = [&] {
+        const Rect shown = node.clip ? clip.intersected(rounded(toPixels.map(*node.clip))) : clip;
+        for (std::size_t child = inLayer; child < node.children.size(); ++child) {
+            Node& top = *node.children[child];
+            if (!addMoving(top, toPixels, shown, alpha, list, how) && !ahead)
+                add(top, toPixels, shown, alpha, list, how);
+        }
+    };
     const bool opaque = dropCovered(*content, area).empty();
     if (ahead) {
         if (!content->empty())
             ahead->push_back(
                 {.art = std::make_shared<const Art>(
                      Art{area.size(), LayerArt{reinterpret_cast<std::uintptr_t>(&node), std::move(content), opaque}})});
+        listOnTop();
         return true;
     }
     const Rect changed = node.layerContent ? difference(*node.layerContent, *content) : Rect();
@@ -185,13 +213,14 @@ bool addLayer(Node& node, const Transform& parentToPixels, const Rect& clip, flo
         return false;
     }
     node.layerContent = content;
-    if (content->empty())
-        return true;
-    DrawItem item{.art = std::make_shared<const Art>(
-                      Art{area.size(), LayerArt{reinterpret_cast<std::uintptr_t>(&node), std::move(content), opaque}}),
-                  .alpha = alpha};
-    item.transform = toPixels * *fromLayer;
-    place(std::move(item), node, clip, list);
+    if (!content->empty()) {
+        DrawItem item{.art = std::make_shared<const Art>(Art{
+                          area.size(), LayerArt{reinterpret_cast<std::uintptr_t>(&node), std::move(content), opaque}}),
+                      .alpha = alpha};
+        item.transform = toPixels * *fromLayer;
+        place(std::move(item), node, clip, list);
+    }
+    listOnTop();
     return true;
 }
 
@@ -332,8 +361,9 @@ bool addTile(Node& node, const Transform& parentToPixels, const Rect& clip, floa
 
 /// Whether the group has moved since the last frame within its parent, as one. Ahead, it is as the frame found it.
 bool movesAsOne(Node& node, const Transform& parentToPixels, const Transform& toPixels, const Listing& how) {
-    if (how.ahead)
+    if (how.ahead || node.movingPass == how.pass)
         return node.movingAsOne;
+    node.movingPass = how.pass;
     const Point offset{toPixels.tx - parentToPixels.tx, toPixels.ty - parentToPixels.ty};
     const bool movable = !node.art && !node.children.empty() && toPixels.upright() && toPixels.a > 0 && toPixels.d > 0;
     const auto before = std::exchange(node.drawnOffset, offset);
@@ -357,7 +387,7 @@ void add(Node& node, const Transform& parentToPixels, Rect clip, float alpha, Di
         return;
     // Ahead, a scene during its effect is listed as its picture, which its frames then only move, fade and update.
     if (node.layer && how.layers && how.ahead) {
-        addLayer(node, parentToPixels, clip, alpha, list, how.ahead);
+        addLayer(node, parentToPixels, clip, alpha, list, how);
         return;
     }
     if (alpha <= 0)
@@ -368,7 +398,7 @@ void add(Node& node, const Transform& parentToPixels, Rect clip, float alpha, Di
             addLeaf(node, toPixels, clip, alpha, list);
         return;
     }
-    if (node.layer && how.layers && addLayer(node, parentToPixels, clip, alpha, list))
+    if (node.layer && how.layers && addLayer(node, parentToPixels, clip, alpha, list, how))
         return;
     if (node.tiles && how.layers && toPixels.upright() && toPixels.a > 0 && toPixels.d > 0)
         return addTiles(node, parentToPixels, clip, alpha, list, how);
@@ -403,8 +433,10 @@ Rect changedPart(const DrawItem& before, const DrawItem& after) {
 
 DisplayList flatten(Node& root, const Transform& toPixels, Rect screen, bool layers, bool* moving) {
     DisplayList list;
+    // The stage is listed on the event thread alone.
+    static std::uint64_t passes = 0;
     add(root, toPixels, screen, 1, list,
-        {.layers = layers, .screenPixels = screen.width * screen.height, .moving = moving});
+        {.layers = layers, .screenPixels = screen.width * screen.height, .moving = moving, .pass = ++passes});
     dropCovered(list, screen);
     return list;
 }

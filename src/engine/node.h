@@ -80,6 +80,8 @@ struct Node : std::enable_shared_from_this<Node> {
     bool movingAsOne = false;
     /// Such a group was drawn as its parts in the last frame, as they hardly overlap or much of them changed.
     bool movingAsParts = false;
+    /// The listing in which that was last decided.
+    std::uint64_t movingPass = 0;
 
     /// A leaf has art; a group has children.
     std::shared_ptr<Art> art;

@@ -246,6 +246,44 @@ TEST_F(Painting, ACardThatSlidesInIsOnePictureWhileItMovesAndLooksAsItsPartsWoul
     EXPECT_LE(largestDifference(moving, canvas), 2) << "blending in another order rounds alike, give or take";
 }
 
+TEST_F(Painting, APageThatRisesInAScreenThatSlidesInIsOnePictureOnTopOfTheScreens) {
+    view.rect(stage.visible(), Color::hex(0x001933));
+    const Group screen = view.group().at(640, 0);
+    screen.rect({0, 0, 640, 200}, Color::hex(0x3080FF));
+    const Group page = screen.group().at(0, 1140);
+    page.roundedRect({20, 220, 600, 900}, 24, Color::white());
+    page.text("LEADERBOARD", {.font = "Oswald", .size = 50, .color = Color::black()}).at(320, 300);
+    screen.node()->layer = true;
+    screen.animate({.time = 192ms, .x = 0});
+    page.animate({.time = 192ms, .easing = Easing::OutQuad, .y = 0});
+
+    QImage canvas(1280, 2280, QImage::Format_RGB32);
+    QImage whole(canvas.size(), canvas.format());
+    const auto paint = [&] { painter.paint(stage.frame(), canvas, stage.compose(canvas.width())); };
+    paint();
+    for (int frame = 1; frame <= 12; ++frame) {
+        SCOPED_TRACE(frame);
+        loop.advanceBy(16ms);
+        paint();
+        loop.runIdle();
+        painter.paint(stage.frame(), whole, {0, 0, 1280, 2280});
+        ASSERT_TRUE(canvas == whole) << "what it redraws is what it would draw anew";
+        if (frame < 2)
+            continue;
+        ASSERT_EQ(stage.frame().size(), 3U) << "the back, the screen's picture and the page's";
+        const auto& screens = std::get<LayerArt>(stage.frame()[1].art->content);
+        EXPECT_EQ(screens.id, reinterpret_cast<std::uintptr_t>(screen.node()));
+        EXPECT_EQ(screens.content->size(), 1U) << "the band alone";
+        EXPECT_EQ(std::get<LayerArt>(stage.frame()[2].art->content).id, reinterpret_cast<std::uintptr_t>(page.node()));
+    }
+    const QImage moving = canvas;
+    screen.node()->layer = false;
+    loop.advanceBy(16ms);
+    paint();
+    EXPECT_EQ(stage.frame().size(), 4U) << "at rest, all of it is drawn as its parts";
+    EXPECT_LE(largestDifference(moving, canvas), 2) << "blending in another order rounds alike, give or take";
+}
+
 TEST_F(Painting, AListThatScrollsLooksAsItsPartsWouldWhetherDrawnAheadOrInTheFrame) {
     view.rect(stage.visible(), Color::hex(0x001933));
     view.rect(stage.visible().inset(30), Color::white().withAlpha(0.8F));
