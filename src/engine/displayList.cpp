@@ -154,6 +154,8 @@ void add(Node& node, const Transform& parentToPixels, Rect clip, float alpha, Di
 bool movesAsOne(Node& node, const Transform& parentToPixels, const Transform& toPixels, const Listing& how);
 bool addMoving(Node& node, const Transform& parentToPixels, const Rect& clip, float alpha, DisplayList& list,
                const Listing& how);
+/// Lists what the group holds, each child as it is.
+void addGroup(Node& node, const Transform& toPixels, Rect clip, float alpha, DisplayList& list, const Listing& how);
 
 /// Lists the group as one picture of what it shows where it stands in its parent, unmoved. While it moves or fades,
 /// its content stays the same, so the painter has nothing in it to draw again. Answers false, and stops being a layer,
@@ -182,7 +184,7 @@ bool addLayer(Node& node, const Transform& parentToPixels, const Rect& clip, flo
     if (alpha >= 1 && own.a == 1 && own.d == 1 && own.b == 0 && own.c == 0) {
         for (; inLayer > 0; --inLayer) {
             Node& top = *node.children[inLayer - 1];
-            if (!movesAsOne(top, toPixels, toPixels * top.transform(), how))
+            if (top.tiles || top.layer || !movesAsOne(top, toPixels, toPixels * top.transform(), how))
                 break;
         }
     }
@@ -193,8 +195,9 @@ bool addLayer(Node& node, const Transform& parentToPixels, const Rect& clip, flo
         const Rect shown = node.clip ? clip.intersected(rounded(toPixels.map(*node.clip))) : clip;
         for (std::size_t child = inLayer; child < node.children.size(); ++child) {
             Node& top = *node.children[child];
-            if (!addMoving(top, toPixels, shown, alpha, list, how) && !ahead)
-                add(top, toPixels, shown, alpha, list, how);
+            const float topAlpha = alpha * top.alpha * (top.pressed ? pressedAlpha : 1);
+            if (!addMoving(top, toPixels, shown, alpha, list, how) && !ahead && top.visible && topAlpha > 0)
+                addGroup(top, toPixels * top.transform(), shown, topAlpha, list, how);
         }
     };
     const bool opaque = dropCovered(*content, area).empty();
@@ -405,6 +408,10 @@ void add(Node& node, const Transform& parentToPixels, Rect clip, float alpha, Di
     if (how.layers && movesAsOne(node, parentToPixels, toPixels, how) &&
         addMoving(node, parentToPixels, clip, parentAlpha, list, how))
         return;
+    addGroup(node, toPixels, clip, alpha, list, how);
+}
+
+void addGroup(Node& node, const Transform& toPixels, Rect clip, float alpha, DisplayList& list, const Listing& how) {
     if (node.clip)
         clip = clip.intersected(rounded(toPixels.map(*node.clip)));
     if (!toPixels.map(node.bounds().inset(-largestOverhang)).intersects(clip))

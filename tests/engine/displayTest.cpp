@@ -257,6 +257,31 @@ TEST_F(Display, OfGroupsThatMoveWithinEachOtherTheOneThatMovesAsOneIsMadeReadyAh
     }
 }
 
+TEST_F(Display, WhatSlidesOnTopOfALayerAndChangesMuchIsListedAsItsParts) {
+    const Group screen = view.group();
+    screen.rect({0, 0, 640, 200}, Color::white());
+    const Group page = screen.group().at(0, 900);
+    const Shape sheet = page.rect({0, 0, 640, 100}, Color::white());
+    page.text("LEADERBOARD", {.color = Color::black()}).at(320, 60);
+    screen.node()->layer = true;
+    for (int frame = 1; frame <= 4; ++frame) {
+        SCOPED_TRACE(frame);
+        screen.at(static_cast<float>(frame) * 20, 0);
+        page.at(0, 900 - static_cast<float>(frame) * 100);
+        sheet.setFrame({0, 0, 640, 100 + static_cast<float>(frame) * 200});
+        stage.compose(640);
+        const auto pages = std::ranges::count_if(stage.frame(), [&](const DrawItem& item) {
+            const auto* layer = std::get_if<LayerArt>(&item.art->content);
+            return layer && layer->id == reinterpret_cast<std::uintptr_t>(page.node());
+        });
+        EXPECT_EQ(pages, 0) << "drawn into a picture and from it, it would be drawn twice";
+        // Until the page has moved, nothing says that it does.
+        if (frame > 1) {
+            EXPECT_EQ(stage.frame().size(), 3U) << "the screen's picture, and the page's sheet and title";
+        }
+    }
+}
+
 /// The texts that the list names, by what they say.
 std::map<std::string, DrawItem> textsIn(const DisplayList& list) {
     std::map<std::string, DrawItem> texts;
