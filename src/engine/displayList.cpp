@@ -456,6 +456,27 @@ DisplayList flattenAhead(Node& root, const Transform& toPixels, Rect screen) {
     return ahead;
 }
 
+DisplayList unpacked(std::span<const DrawItem> list) {
+    DisplayList open;
+    open.reserve(list.size());
+    for (const DrawItem& item : list) {
+        const auto* layer = std::get_if<LayerArt>(&item.art->content);
+        const Point at{item.frame.x, item.frame.y};
+        if (!layer || !layer->content || item.alpha < 1 || item.transform != Transform::of(at, {1, 1})) {
+            open.push_back(item);
+            continue;
+        }
+        for (DrawItem part : *layer->content) {
+            part.transform = Transform::of(at, {1, 1}) * part.transform;
+            part.frame = part.frame.moved(at.x, at.y);
+            part.reach = part.reach.moved(at.x, at.y).intersected(item.reach);
+            if (!part.reach.empty())
+                open.push_back(std::move(part));
+        }
+    }
+    return open;
+}
+
 std::vector<Rect> differences(std::span<const DrawItem> before, std::span<const DrawItem> after) {
     std::vector<Rect> parts;
     for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i) {

@@ -52,6 +52,10 @@ Rect opaquePart(const DrawItem& item);
 
 /// The pixels in which two frames, or two runs of items drawn in order, may differ.
 Rect difference(std::span<const DrawItem> before, std::span<const DrawItem> after);
+/// The list with each picture of a layer or a piece that is placed as it is, at full strength, in place of what it
+/// shows: once a screen comes to rest at the end of its effect, or a group at the end of its slide, and is listed as
+/// its parts again, those parts look as its picture did, and need not be drawn again.
+DisplayList unpacked(std::span<const DrawItem> list);
 /// The same for two lists of as many items, as the parts that changed, those that overlap joined: pictures that drift
 /// apart behind a screen are drawn again each in its own place, not the whole band between them.
 std::vector<Rect> differences(std::span<const DrawItem> before, std::span<const DrawItem> after);

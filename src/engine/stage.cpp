@@ -21,6 +21,20 @@ Rect canvasOf(Rect area, float density) {
     return {0, 0, std::round(area.width * density), std::round(area.height * density)};
 }
 
+/// Whether a picture of a layer or a piece in the last frame is not in the next.
+bool letGoOfPicture(const DisplayList& last, const DisplayList& next) {
+    std::vector<std::uintptr_t> kept;
+    for (const DrawItem& item : next) {
+        if (const auto* layer = std::get_if<LayerArt>(&item.art->content))
+            kept.push_back(layer->id);
+    }
+    std::ranges::sort(kept);
+    return std::ranges::any_of(last, [&](const DrawItem& item) {
+        const auto* layer = std::get_if<LayerArt>(&item.art->content);
+        return layer && !std::ranges::binary_search(kept, layer->id);
+    });
+}
+
 /// Whether something in the list, or in the pictures it places, is drawn roughly while its scale changes.
 bool zooming(const DisplayList& list) {
     return std::ranges::any_of(list, [](const DrawItem& item) {
@@ -98,7 +112,13 @@ Rect Stage::compose(int pixelWidth) {
     const bool resized = std::exchange(frameWidth_, pixelWidth) != pixelWidth;
     for (DrawItem& item : next)
         item.zooming = item.zooming && !resized;
-    const Rect changedPixels = resized ? canvas : difference(frame_, next);
+    Rect changedPixels = resized ? canvas : difference(frame_, next);
+    // A screen or a group that has come to rest is listed as its parts again, which show what its picture did.
+    if (!changedPixels.empty() && !resized && letGoOfPicture(frame_, next)) {
+        const Rect opened = difference(unpacked(frame_), next);
+        if (opened.width * opened.height < changedPixels.width * changedPixels.height)
+            changedPixels = opened;
+    }
     frame_ = std::move(next);
     if (std::exchange(forgetting_, false))
         renderer_.forgetUnused();

@@ -192,14 +192,12 @@ TEST_F(Painting, ALayerThatSlidesLooksAsItsPartsWouldAndShowsWhatChangesInIt) {
         paint();
     }
     ASSERT_TRUE(std::holds_alternative<LayerArt>(stage.frame().back().art->content));
-    const QImage asOne = canvas;
     screen.node()->layer = false;
     screen.node()->moved();
-    paint();
-    EXPECT_LE(largestDifference(asOne, canvas), 2) << "blending in another order rounds alike, give or take";
+    EXPECT_TRUE(stage.compose(canvas.width()).empty()) << "its parts show what its picture did";
     QImage whole(canvas.size(), canvas.format());
     painter.paint(stage.frame(), whole, {0, 0, 1280, 2280});
-    EXPECT_TRUE(canvas == whole) << "once it is no layer, it is drawn part by part";
+    EXPECT_LE(largestDifference(whole, canvas), 2) << "blending in another order rounds alike, give or take";
 }
 
 TEST_F(Painting, ACardThatSlidesInIsOnePictureWhileItMovesAndLooksAsItsPartsWould) {
