@@ -151,7 +151,7 @@ struct Listing {
 };
 
 void add(Node& node, const Transform& parentToPixels, Rect clip, float alpha, DisplayList& list, const Listing& how);
-bool movesAsOne(Node& node, const Transform& parentToPixels, const Transform& toPixels, const Listing& how);
+bool movesAsOne(Node& node, const Transform& toPixels, const Listing& how);
 bool addMoving(Node& node, const Transform& parentToPixels, const Rect& clip, float alpha, DisplayList& list,
                const Listing& how);
 /// Lists what the group holds, each child as it is.
@@ -184,7 +184,7 @@ bool addLayer(Node& node, const Transform& parentToPixels, const Rect& clip, flo
     if (alpha >= 1 && own.a == 1 && own.d == 1 && own.b == 0 && own.c == 0) {
         for (; inLayer > 0; --inLayer) {
             Node& top = *node.children[inLayer - 1];
-            if (top.tiles || top.layer || !movesAsOne(top, toPixels, toPixels * top.transform(), how))
+            if (top.tiles || top.layer || !movesAsOne(top, toPixels * top.transform(), how))
                 break;
         }
     }
@@ -363,11 +363,13 @@ bool addTile(Node& node, const Transform& parentToPixels, const Rect& clip, floa
 }
 
 /// Whether the group has moved since the last frame within its parent, as one. Ahead, it is as the frame found it.
-bool movesAsOne(Node& node, const Transform& parentToPixels, const Transform& toPixels, const Listing& how) {
+/// Where it stands is taken in its parent's units: within a parent that grows, as a card that pops up does, what
+/// stays in its place changes with it, and a picture of it would be drawn anew in every frame.
+bool movesAsOne(Node& node, const Transform& toPixels, const Listing& how) {
     if (how.ahead || node.movingPass == how.pass)
         return node.movingAsOne;
     node.movingPass = how.pass;
-    const Point offset{toPixels.tx - parentToPixels.tx, toPixels.ty - parentToPixels.ty};
+    const Point offset{node.transform().tx, node.transform().ty};
     const bool movable = !node.art && !node.children.empty() && toPixels.upright() && toPixels.a > 0 && toPixels.d > 0;
     const auto before = std::exchange(node.drawnOffset, offset);
     node.movingAsOne = movable && before && (before->x != offset.x || before->y != offset.y);
@@ -405,8 +407,7 @@ void add(Node& node, const Transform& parentToPixels, Rect clip, float alpha, Di
         return;
     if (node.tiles && how.layers && toPixels.upright() && toPixels.a > 0 && toPixels.d > 0)
         return addTiles(node, parentToPixels, clip, alpha, list, how);
-    if (how.layers && movesAsOne(node, parentToPixels, toPixels, how) &&
-        addMoving(node, parentToPixels, clip, parentAlpha, list, how))
+    if (how.layers && movesAsOne(node, toPixels, how) && addMoving(node, parentToPixels, clip, parentAlpha, list, how))
         return;
     addGroup(node, toPixels, clip, alpha, list, how);
 }

@@ -73,7 +73,7 @@ struct Node : std::enable_shared_from_this<Node> {
     /// For such a piece: the pixels that its picture takes, from the whole pixel at the top left of where its content
     /// may reach.
     Rect tileArea;
-    /// Where a group stood in its parent, in pixels, when it was last listed.
+    /// Where a group stood in its parent, in the parent's units, when it was last listed.
     std::optional<Point> drawnOffset;
     /// The group has moved since the frame before, within a parent that did not: a card that slides in, a page that
     /// rises. It is then listed as one picture, as a piece of a list is, which the frames of its motion only place.

@@ -326,6 +326,29 @@ TEST_F(Display, WhatIsDrawnAsItsPartsIsListedAheadAsTheFrameThatShowsItWillListI
     }
 }
 
+TEST_F(Display, WhatStaysInItsPlaceWithinAGroupThatGrowsIsNotTakenForMoving) {
+    // A card that pops up: everything on it grows with it, and only the badge slides across it.
+    const Group card = view.group().at(320, 570);
+    std::vector<Group> rows;
+    for (int row = 0; row < 3; ++row) {
+        rows.push_back(card.group().at(-200, static_cast<float>(row) * 100 - 150));
+        rows.back().rect({0, 0, 400, 80}, Color::white());
+        rows.back().text("ROW", {.color = Color::black()}).at(200, 40);
+    }
+    const Group badge = card.group().at(-100, 200);
+    badge.rect({0, 0, 60, 60}, Color::white());
+    stage.compose(640);
+    for (int frame = 1; frame <= 4; ++frame) {
+        SCOPED_TRACE(frame);
+        card.setScale(0.6F + static_cast<float>(frame) * 0.1F);
+        badge.at(-100 + static_cast<float>(frame) * 30, 200);
+        stage.compose(640);
+        for (const Group& row : rows)
+            EXPECT_FALSE(row.node()->movingAsOne) << "it would be listed again as a picture of all it holds, in vain";
+        EXPECT_TRUE(badge.node()->movingAsOne);
+    }
+}
+
 TEST_F(Display, ASpritePlaysItsFramesAndStaysOnTheLast) {
     ImageSheet sheet{.picture = "imageSheets/any.png"};
     for (const float width : {1.F, 2.F, 3.F, 4.F})
