@@ -380,6 +380,10 @@ bool movesAsOne(Node& node, const Transform& toPixels, const Listing& how) {
 /// the same wherever it, and a parent that moves too, may stand.
 bool addMoving(Node& node, const Transform& parentToPixels, const Rect& clip, float alpha, DisplayList& list,
                const Listing& how) {
+    // One that fades as it moves is drawn as its parts, each at that strength, as it always was; as one picture, its
+    // parts would no longer show through each other.
+    if (alpha * node.alpha * (node.pressed ? pressedAlpha : 1) < 1)
+        return false;
     const Transform toPixels = parentToPixels * node.transform();
     const Point shift{std::round(toPixels.tx) - toPixels.tx, std::round(toPixels.ty) - toPixels.ty};
     return addTile(node, Transform::of(shift, {1, 1}) * parentToPixels, clip, alpha, list, how, true);

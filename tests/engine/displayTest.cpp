@@ -257,6 +257,27 @@ TEST_F(Display, OfGroupsThatMoveWithinEachOtherTheOneThatMovesAsOneIsMadeReadyAh
     }
 }
 
+TEST_F(Display, AGroupThatMovesIsOnePictureUnlessItFadesAsItMoves) {
+    view.rect(stage.visible(), Color::black());
+    const Group card = view.group();
+    card.roundedRect({40, 200, 300, 200}, 20, Color::white());
+    card.text("4:59", {.color = Color::black()}).at(190, 300);
+    const auto pictures = [&] {
+        return std::ranges::count_if(
+            stage.frame(), [](const DrawItem& item) { return std::holds_alternative<LayerArt>(item.art->content); });
+    };
+    stage.compose(640);
+    for (const float alpha : {1.F, 0.5F}) {
+        SCOPED_TRACE(alpha);
+        card.setAlpha(alpha);
+        for (int frame = 1; frame <= 3; ++frame) {
+            card.at(static_cast<float>(frame) * 30, 0);
+            stage.compose(640);
+        }
+        EXPECT_EQ(pictures(), alpha < 1 ? 0 : 1) << "a picture at half strength would hide its card behind its text";
+    }
+}
+
 TEST_F(Display, WhatSlidesOnTopOfALayerAndChangesMuchIsListedAsItsParts) {
     const Group screen = view.group();
     screen.rect({0, 0, 640, 200}, Color::white());
