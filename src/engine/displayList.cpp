@@ -277,13 +277,16 @@ bool addTile(Node& node, const Transform& parentToPixels, const Rect& clip, floa
     const Rect within = how.ahead ? clip.inset(-clip.width, -clip.height) : clip;
     if (!near.intersects(within))
         return true;
-    if (box.width * box.height > how.screenPixels) {
-        if (moving)
-            return false;
+    const auto takeApart = [&] {
         const Rect inner = node.clip ? clip.intersected(rounded(toPixels.map(*node.clip))) : clip;
         for (const auto& child : node.children)
             addTile(*child, toPixels, inner, shown, list, how);
         return true;
+    };
+    if (box.width * box.height > how.screenPixels) {
+        if (moving)
+            return false;
+        return takeApart();
     }
 
     Point origin{std::floor(near.left()), std::floor(near.top())};
@@ -338,6 +341,11 @@ bool addTile(Node& node, const Transform& parentToPixels, const Rect& clip, floa
         partsPixels += item.reach.width * item.reach.height;
     if (partsPixels <= area.width * area.height) {
         node.layerArt.reset();
+        // What it holds may be pieces of their own, such as a panel among a few lines: at full strength, it looks the
+        // same taken apart.
+        const bool holdsGroups = std::ranges::any_of(node.children, [](const auto& child) { return !child->art; });
+        if (!moving && shown >= 1 && holdsGroups)
+            return takeApart();
         return listParts();
     }
     if (!before || *before != *content || !node.layerArt || node.layerArt->size != area.size()) {

@@ -370,6 +370,26 @@ TEST_F(Display, WhatStaysInItsPlaceWithinAGroupThatGrowsIsNotTakenForMoving) {
     }
 }
 
+TEST_F(Display, APieceOfFewPartsIsTakenApartSoThatAPanelInItIsOnePicture) {
+    const ScrollView list = ScrollView::create(view, stage.visible());
+    // A title, a line far below it and, between them, a panel with its own words on it.
+    const Group landing = list.content().group();
+    landing.text("REWARDS", {.color = Color::black()}).at(320, 40);
+    const Group panel = landing.group().at(0, 400);
+    panel.roundedRect({40, 0, 560, 120}, 16, Color::white());
+    panel.text("DAY 1", {.color = Color::black()}).at(120, 60);
+    panel.text("DAY 2", {.color = Color::black()}).at(320, 60);
+    landing.text("Terms apply", {.color = Color::black()}).at(320, 900);
+    stage.compose(640);
+    loop.runIdle();
+    list.scrollTo(10);
+    stage.compose(640);
+    const auto shown = piecesIn(stage.frame());
+    ASSERT_EQ(shown.size(), 1U) << "the panel, whose words lie on it";
+    EXPECT_EQ(std::get<LayerArt>(shown[0].art->content).id, reinterpret_cast<std::uintptr_t>(panel.node()));
+    EXPECT_EQ(stage.frame().size(), 3U) << "and the two lines, each as it is";
+}
+
 TEST_F(Display, ASpritePlaysItsFramesAndStaysOnTheLast) {
     ImageSheet sheet{.picture = "imageSheets/any.png"};
     for (const float width : {1.F, 2.F, 3.F, 4.F})
