@@ -26,6 +26,10 @@ LobbyStrip::LobbyStrip(App& app, const Group& parent, Rect frame, std::function<
     : app_(app), view_(parent.group()), ticker_(app, parent, scoresPart(frame).inset(ui::margin, 0)),
       onSwitched_(std::move(onSwitched)) {
     const Rect scores = scoresPart(frame);
+    // A picture keeps its size in whole pixels wherever it stands, so at some densities it ends a row short of the
+    // list below. The ground under it fills that row, and the lobby stays opaque: a screen with a seam through it
+    // costs a blend wherever it slides or fades.
+    view_.rect(frame, ui::color::navy);
     view_.image("images/lobbyHeaderContainer.png").setFrame(frame, Fit::Stretch);
     view_
         .text("See All Scores >",
