@@ -11,6 +11,16 @@ namespace pikora {
 namespace {
 
 constexpr float pressedAlpha = 0.7F;
+
+/// The strength at which the node shows within a parent shown at `alpha`. The painter blends in 256 steps, rounding
+/// down: what is less than a step from nothing is not drawn at all, and what is less than a step from full strength
+/// is drawn at full, a level at most from the step below it, so that it hides what lies behind it as it seems to.
+float strength(float alpha, const Node& node) {
+    constexpr float step = 1.F / 256;
+    const float shown = alpha * node.alpha * (node.pressed ? pressedAlpha : 1);
+    return shown < step ? 0 : shown > 1 - step ? 1 : shown;
+}
+
 /// No shadow or glyph reaches further than this beyond its object, in content units.
 constexpr float largestOverhang = 80;
 
@@ -153,21 +163,23 @@ struct Listing {
 void add(Node& node, const Transform& parentToPixels, Rect clip, float alpha, DisplayList& list, const Listing& how);
 bool movesAsOne(Node& node, const Transform& toPixels, const Listing& how);
 bool addMoving(Node& node, const Transform& parentToPixels, const Rect& clip, float alpha, DisplayList& list,
-               const Listing& how);
+               const Listing& how, bool fadesAsOne = false);
 /// Lists what the group holds, each child as it is.
 void addGroup(Node& node, const Transform& toPixels, Rect clip, float alpha, DisplayList& list, const Listing& how);
 
 /// Lists the group as one picture of what it shows where it stands in its parent, unmoved. While it moves or fades,
 /// its content stays the same, so the painter has nothing in it to draw again. Answers false, and stops being a layer,
-/// when much of its content moves as well: it would then be drawn twice in each frame, into its picture and from it.
+/// when much of its content moves as well while it is at full strength: it would then be drawn twice in each frame,
+/// into its picture and from it.
 ///
 /// With `how.ahead`, the picture is listed there instead, without any change to the node, whether the group is in
 /// view, out of sight within a screenful of it or wholly faded: a screen about to slide or fade in is then drawn while
 /// the loop is idle, before the frame in which it first shows.
 ///
-/// What lies on top of all else in it and slides within it while it is seen whole, such as a page that rises while
-/// its screen slides in, is listed after the picture, as a picture of its own: the layer's is then not drawn again in
-/// every frame.
+/// What lies on top of all else in it and slides within it, such as a page that rises while its screen slides or
+/// fades in, is listed after the picture, as a picture of its own: the layer's is then not drawn again in every frame.
+/// While the layer fades, that is only done where nothing else in it lies under what slides, since each is then
+/// blended by itself.
 bool addLayer(Node& node, const Transform& parentToPixels, const Rect& clip, float alpha, DisplayList& list,
               const Listing& how) {
     DisplayList* const ahead = how.ahead;
@@ -181,22 +193,34 @@ bool addLayer(Node& node, const Transform& parentToPixels, const Rect& clip, flo
     const Rect area{0, 0, canvas.width, canvas.height};
     std::size_t inLayer = node.children.size();
     const Transform& own = node.transform();
-    if (alpha >= 1 && own.a == 1 && own.d == 1 && own.b == 0 && own.c == 0) {
+    Rect lifted;
+    if (own.a == 1 && own.d == 1 && own.b == 0 && own.c == 0) {
         for (; inLayer > 0; --inLayer) {
             Node& top = *node.children[inLayer - 1];
-            if (top.tiles || top.layer || !movesAsOne(top, toPixels * top.transform(), how))
+            const Transform toTop = toPixels * top.transform();
+            if (top.tiles || top.layer || !movesAsOne(top, toTop, how))
                 break;
+            lifted = lifted.united(toLayer.map(top.transform().map(top.bounds().inset(-largestOverhang))));
         }
     }
     auto content = std::make_shared<DisplayList>();
-    for (std::size_t child = 0; child < inLayer; ++child)
-        add(*node.children[child], toLayer, area, 1, *content, {});
+    const auto listContent = [&] {
+        content->clear();
+        for (std::size_t child = 0; child < inLayer; ++child)
+            add(*node.children[child], toLayer, area, 1, *content, {});
+    };
+    listContent();
+    if (alpha < 1 && inLayer < node.children.size() &&
+        std::ranges::any_of(*content, [&](const DrawItem& item) { return item.reach.intersects(lifted); })) {
+        inLayer = node.children.size();
+        listContent();
+    }
     const auto listOnTop = [&] {
         const Rect shown = node.clip ? clip.intersected(rounded(toPixels.map(*node.clip))) : clip;
         for (std::size_t child = inLayer; child < node.children.size(); ++child) {
             Node& top = *node.children[child];
-            const float topAlpha = alpha * top.alpha * (top.pressed ? pressedAlpha : 1);
-            if (!addMoving(top, toPixels, shown, alpha, list, how) && !ahead && top.visible && topAlpha > 0)
+            const float topAlpha = strength(alpha, top);
+            if (!addMoving(top, toPixels, shown, alpha, list, how, true) && !ahead && top.visible && topAlpha > 0)
                 addGroup(top, toPixels * top.transform(), shown, topAlpha, list, how);
         }
     };
@@ -209,8 +233,10 @@ bool addLayer(Node& node, const Transform& parentToPixels, const Rect& clip, flo
         listOnTop();
         return true;
     }
+    // One that fades is kept as its picture however much of it changes: drawn one by one, its parts would show
+    // through each other, and each would be blended where the picture is blended once.
     const Rect changed = node.layerContent ? difference(*node.layerContent, *content) : Rect();
-    if (changed.width * changed.height > area.width * area.height / 2) {
+    if (alpha >= 1 && changed.width * changed.height > area.width * area.height / 2) {
         node.layer = false;
         node.layerContent.reset();
         return false;
@@ -266,7 +292,7 @@ bool addTile(Node& node, const Transform& parentToPixels, const Rect& clip, floa
             add(node, parentToPixels, clip, alpha, list, how);
         return true;
     }
-    const float shown = alpha * node.alpha * (node.pressed ? pressedAlpha : 1);
+    const float shown = strength(alpha, node);
     const Rect box = toPixels.map(node.bounds());
     const float margin = largestOverhang * std::max(toPixels.a, toPixels.d);
     const Rect near = box.inset(-margin);
@@ -385,12 +411,13 @@ bool movesAsOne(Node& node, const Transform& toPixels, const Listing& how) {
 }
 
 /// Lists a group that moves as one as the picture of what it holds, placed on whole pixels, so that its picture stays
-/// the same wherever it, and a parent that moves too, may stand.
+/// the same wherever it, and a parent that moves too, may stand. With `fadesAsOne`, `alpha` is that of a picture that
+/// it is lifted out of, which fades as one.
 bool addMoving(Node& node, const Transform& parentToPixels, const Rect& clip, float alpha, DisplayList& list,
-               const Listing& how) {
+               const Listing& how, bool fadesAsOne) {
     // One that fades as it moves is drawn as its parts, each at that strength, as it always was; as one picture, its
     // parts would no longer show through each other.
-    if (alpha * node.alpha * (node.pressed ? pressedAlpha : 1) < 1)
+    if (strength(fadesAsOne ? 1 : alpha, node) < 1)
         return false;
     const Transform toPixels = parentToPixels * node.transform();
     const Point shift{std::round(toPixels.tx) - toPixels.tx, std::round(toPixels.ty) - toPixels.ty};
@@ -399,7 +426,7 @@ bool addMoving(Node& node, const Transform& parentToPixels, const Rect& clip, fl
 
 void add(Node& node, const Transform& parentToPixels, Rect clip, float alpha, DisplayList& list, const Listing& how) {
     const float parentAlpha = alpha;
-    alpha *= node.alpha * (node.pressed ? pressedAlpha : 1);
+    alpha = strength(alpha, node);
     if (!node.visible)
         return;
     // Ahead, a scene during its effect is listed as its picture, which its frames then only move, fade and update.

@@ -58,6 +58,9 @@ TEST_F(Display, OnlyWhatHasChangedAndCanBeSeenIsDrawn) {
     EXPECT_EQ(stage.compose(640), (Rect{10, 10, 50, 20}));
     lower.setAlpha(0.5);
     EXPECT_TRUE(stage.compose(640).contains(behind.frame()));
+    dot.setAlpha(0.001F);
+    stage.compose(640);
+    EXPECT_EQ(stage.frame().size(), 3U) << "less than a step of blending from nothing is not drawn";
 }
 
 TEST_F(Display, AnOpaquePictureThatFillsItsBoxHidesWhatIsBehindIt) {
@@ -73,6 +76,7 @@ TEST_F(Display, AnOpaquePictureThatFillsItsBoxHidesWhatIsBehindIt) {
         {"whole in a box of another shape",
          [](const Image& image) { image.setSize(image.frame().size(), Fit::Contain); }, false},
         {"faded", [](const Image& image) { image.setAlpha(0.5); }, false},
+        {"less than a step of blending from full strength", [](const Image& image) { image.setAlpha(0.999F); }, true},
         {"tinted through", [](const Image& image) { image.setTint(Color::white().withAlpha(0.5)); }, false},
         {"masked", [](const Image& image) { image.setMask("images/playerMask.png"); }, false},
         {"flipped", [](const Image& image) { image.setScale(-1, 1); }, false},
@@ -90,7 +94,7 @@ TEST_F(Display, AnOpaquePictureThatFillsItsBoxHidesWhatIsBehindIt) {
     }
 }
 
-TEST_F(Display, ALayerIsListedAsOnePictureOfItsContentUnmovedUntilThatMovesMuch) {
+TEST_F(Display, ALayerIsListedAsOnePictureOfItsContentUnmovedUntilThatMovesMuchAtFullStrength) {
     const Group layer = view.group();
     const Shape sheet = layer.rect(stage.visible(), Color::white());
     const Group card = layer.group();
@@ -115,6 +119,11 @@ TEST_F(Display, ALayerIsListedAsOnePictureOfItsContentUnmovedUntilThatMovesMuch)
     stage.compose(640);
     EXPECT_EQ(difference(*atRest, *only().content), (Rect{100, 100, 200, 120}));
     sheet.setFill(Color::black());
+    stage.compose(640);
+    EXPECT_TRUE(layer.node()->layer) << "while it fades, its parts drawn one by one would show through each other";
+    EXPECT_NE(*only().content, *atRest);
+    layer.setAlpha(1);
+    sheet.setFill(Color::white());
     stage.compose(640);
     EXPECT_FALSE(layer.node()->layer) << "all of it changed, so drawing it twice would not pay";
     EXPECT_EQ(stage.frame().size(), 2U);

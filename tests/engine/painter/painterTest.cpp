@@ -282,6 +282,55 @@ TEST_F(Painting, APageThatRisesInAScreenThatSlidesInIsOnePictureOnTopOfTheScreen
     EXPECT_LE(largestDifference(moving, canvas), 2) << "blending in another order rounds alike, give or take";
 }
 
+TEST_F(Painting, APageThatRisesInAScreenThatFadesIsOnePictureOnlyWhereNothingOfTheScreenLiesUnderIt) {
+    for (const bool sheetUnder : {false, true}) {
+        SCOPED_TRACE(sheetUnder ? "over the screen's sheet" : "over nothing of the screen");
+        const Group back = view.group();
+        back.rect(stage.visible(), Color::hex(0x001933));
+        const Group screen = view.group().setAlpha(0.6F);
+        if (sheetUnder)
+            screen.rect(stage.visible(), Color::hex(0x3080FF));
+        else
+            screen.rect({0, 0, 640, 200}, Color::hex(0x3080FF));
+        const Group page = screen.group().at(0, 1140);
+        page.roundedRect({20, 220, 600, 900}, 24, Color::white());
+        page.text("LEADERBOARD", {.font = "Oswald", .size = 50, .color = Color::black()}).at(320, 300);
+        screen.node()->layer = true;
+        page.animate({.time = 192ms, .easing = Easing::OutQuad, .y = 0});
+
+        QImage canvas(1280, 2280, QImage::Format_RGB32);
+        const auto paint = [&] { painter.paint(stage.frame(), canvas, stage.compose(canvas.width())); };
+        const auto pages = [&] {
+            return std::ranges::count_if(stage.frame(), [&](const DrawItem& item) {
+                const auto* layer = std::get_if<LayerArt>(&item.art->content);
+                return layer && layer->id == reinterpret_cast<std::uintptr_t>(page.node());
+            });
+        };
+        paint();
+        for (int frame = 1; frame <= 6; ++frame) {
+            loop.advanceBy(16ms);
+            paint();
+            loop.runIdle();
+        }
+        EXPECT_EQ(pages(), sheetUnder ? 0 : 1)
+            << "each blended by itself, the sheet would show through the page, which the screen's picture hides";
+        if (!sheetUnder) {
+            EXPECT_EQ(stage.frame().back().alpha, 0.6F);
+        }
+        // Held where it is, the page is drawn into the screen's picture again, which fades as one.
+        const QImage moving = canvas;
+        page.cancelTransitions();
+        stage.compose(canvas.width());
+        ASSERT_EQ(pages(), 0);
+        QImage whole(canvas.size(), canvas.format());
+        painter.paint(stage.frame(), whole, {0, 0, 1280, 2280});
+        EXPECT_LE(largestDifference(moving, whole), 1);
+        back.remove();
+        screen.remove();
+        loop.settle();
+    }
+}
+
 TEST_F(Painting, AListThatScrollsLooksAsItsPartsWouldWhetherDrawnAheadOrInTheFrame) {
     view.rect(stage.visible(), Color::hex(0x001933));
     view.rect(stage.visible().inset(30), Color::white().withAlpha(0.8F));
