@@ -75,6 +75,14 @@ std::optional<float> opaqueCorners(const Art& art) {
 
 } // namespace
 
+std::optional<Color> plainFill(const DrawItem& item) {
+    const auto* shape = std::get_if<ShapeArt>(&item.art->content);
+    if (!shape || item.alpha < 1 || !item.transform.upright() || shape->radius > 0 || shape->strokeWidth > 0 ||
+        shape->shadow.blur > 0 || shape->fill.from != shape->fill.to || shape->fill.from.alpha < 1)
+        return std::nullopt;
+    return shape->fill.from;
+}
+
 Rect opaquePart(const DrawItem& item) {
     const auto radius = opaqueCorners(*item.art);
     if (!radius || item.alpha < 1 || !item.transform.upright())

@@ -7,6 +7,7 @@
 #include "engine/art.h"
 #include "engine/transform.h"
 
+#include <optional>
 #include <span>
 
 namespace pikora {
@@ -49,6 +50,9 @@ DisplayList flattenAhead(Node& root, const Transform& toPixels, Rect screen);
 
 /// Pixels in which nothing behind the item can be seen: all of them, or a rectangle within them where they are not one.
 Rect opaquePart(const DrawItem& item);
+/// The colour of a plain opaque rectangle, which fills its frame with it as quickly as a picture is copied; none for
+/// anything else.
+std::optional<Color> plainFill(const DrawItem& item);
 
 /// The pixels in which two frames, or two runs of items drawn in order, may differ.
 Rect difference(std::span<const DrawItem> before, std::span<const DrawItem> after);

@@ -13,9 +13,8 @@ namespace {
 bool quick(const DrawItem& item) {
     if (item.alpha < 1 || !item.transform.upright())
         return false;
-    if (const auto* shape = std::get_if<ShapeArt>(&item.art->content))
-        return shape->radius <= 0 && shape->strokeWidth <= 0 && shape->shadow.blur <= 0 &&
-               shape->fill.from == shape->fill.to && shape->fill.from.alpha >= 1;
+    if (std::holds_alternative<ShapeArt>(item.art->content))
+        return plainFill(item).has_value();
     if (const auto* picture = std::get_if<PictureArt>(&item.art->content))
         return picture->opaque && picture->mask.empty() && picture->radius <= 0 && picture->tint == Paint();
     return false;
@@ -75,6 +74,20 @@ void Backdrop::paint(const DisplayList& list, QImage& canvas, Rect area) {
             draw_(painter, still_, part, nullptr);
         }
     }
+    // What has come to stand still on it since, such as the dimmed sheet of an overlay that has faded in over a
+    // screen, is taken in too where it takes much blending, as long as the frames redraw much of the canvas.
+    const float quarter = canvasPixels / 4;
+    if (kept && area.width * area.height >= quarter) {
+        std::size_t end = still_.size();
+        for (; end < list.size() && end < last_.size() && list[end] == last_[end]; ++end) {
+        }
+        const std::span<const DrawItem> settled = std::span(list).subspan(still_.size(), end - still_.size());
+        if (blended(settled) >= quarter) {
+            QPainter painter(&pixels_);
+            draw_(painter, settled, whole, nullptr);
+            still_.insert(still_.end(), settled.begin(), settled.end());
+        }
+    }
     if (!kept) {
         pixels_ = QImage();
         still_.clear();
@@ -95,7 +108,6 @@ void Backdrop::paint(const DisplayList& list, QImage& canvas, Rect area) {
         }
         // It pays for itself where a frame redraws much of the canvas, as a scroll does, over a backdrop that takes
         // blending in much of it.
-        const float quarter = canvasPixels / 4;
         if (area.width * area.height >= quarter && blended({list.begin(), stillEnd}) >= quarter) {
             pixels_ = QImage(canvas.size(), canvas.format());
             pixels_.fill(Qt::transparent);

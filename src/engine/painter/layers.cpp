@@ -27,8 +27,10 @@ const Layers::Picture& Layers::picture(const LayerArt& layer, Size size) {
     Picture& kept = layers_[layer.id];
     const QSize pixels = QSizeF(size.width, size.height).toSize();
     const bool anew = kept.pixels.size() != pixels || !kept.drawn;
-    if (anew)
+    if (anew) {
         kept.pixels = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        kept.onGround = QImage();
+    }
     const Rect whole{0, 0, static_cast<float>(pixels.width()), static_cast<float>(pixels.height())};
     const Rect changed = anew ? whole : difference(*kept.drawn, *layer.content).intersected(whole);
     kept.drawn = layer.content;
@@ -44,6 +46,7 @@ const Layers::Picture& Layers::picture(const LayerArt& layer, Size size) {
     draw_(painter, *layer.content, changed, nullptr);
     painter.end();
     const QRect redrawn = toQt(changed).toRect();
+    kept.groundStale |= redrawn;
     kept.opaque = (anew || kept.opaque) && opaqueIn(kept.pixels, redrawn);
     // The opaque middle is looked for again only when what changed may have made a hole in it.
     if (kept.opaque)
@@ -64,6 +67,23 @@ const Layers::Picture& Layers::picture(const LayerArt& layer, Size size) {
     }
     kept.pixels.reinterpretAsFormat(kept.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     return kept;
+}
+
+const QImage& Layers::onGround(const LayerArt& layer, Size size, QRgb ground) {
+    picture(layer, size);
+    Picture& kept = layers_[layer.id];
+    if (kept.onGround.size() != kept.pixels.size() || kept.ground != ground) {
+        kept.onGround = QImage(kept.pixels.size(), QImage::Format_RGB32);
+        kept.ground = ground;
+        kept.groundStale = kept.onGround.rect();
+    }
+    if (kept.groundStale.isEmpty())
+        return kept.onGround;
+    QPainter painter(&kept.onGround);
+    painter.fillRect(kept.groundStale, QColor::fromRgba(ground));
+    painter.drawImage(kept.groundStale.topLeft(), kept.pixels, kept.groundStale);
+    kept.groundStale = QRect();
+    return kept.onGround;
 }
 
 void Layers::keepOnly(const DisplayList& list) {

@@ -38,12 +38,21 @@ public:
         /// rows are opaque and not drawn where they are clear, so that a screen with a seam through it, or one that
         /// holds only a little, costs little more than its opaque pixels do.
         std::vector<Row> rows;
+        /// The pixels over the colour of the plain ground that the picture was last placed on, and which of them
+        /// are to be laid on it again since the picture changed there; none if it has never lain on one.
+        QImage onGround;
+        QRgb ground = 0;
+        QRect groundStale;
     };
 
     explicit Layers(Draw draw) : draw_(std::move(draw)) {}
 
     /// The layer's picture, brought up to date with its content.
     const Picture& picture(const LayerArt& layer, Size size);
+    /// The same laid on an opaque colour: a piece of a list that is placed over a plain sheet is then copied whole
+    /// rather than blended, and the sheet is not filled in under it. The pixels are those that drawing the picture
+    /// over the colour would give.
+    const QImage& onGround(const LayerArt& layer, Size size, QRgb ground);
     /// Lets go of the picture of each layer that neither `list` nor the last list given to prepare() shows.
     void keepOnly(const DisplayList& list);
     /// Brings the picture of one of the layers that `upcoming` lists up to date, if any is not, or else makes the

@@ -22,9 +22,11 @@ namespace {
 /// Draws one item.
 class ItemPainter {
 public:
-    ItemPainter(QPainter& painter, Rasters& rasters, Layers& layers, const DrawItem& item)
+    /// `ground`, given, is the colour of the plain sheet on which a layer's picture lies.
+    ItemPainter(QPainter& painter, Rasters& rasters, Layers& layers, const DrawItem& item,
+                std::optional<QRgb> ground = std::nullopt)
         : painter_(painter), rasters_(rasters), layers_(layers), item_(item), size_(item.art->size),
-          scale_(item.transform.scale()) {}
+          scale_(item.transform.scale()), ground_(ground) {}
 
     void operator()(const ShapeArt& shape) const {
         // An upright shape is drawn in pixels, on its snapped frame.
@@ -90,6 +92,10 @@ public:
     }
 
     void operator()(const LayerArt& layer) const {
+        if (ground_) {
+            const QImage& pixels = layers_.onGround(layer, size_, *ground_);
+            return copy(pixels, pixels.rect(), pixels.rect(), toQt(item_.frame).toRect().topLeft());
+        }
         const Layers::Picture& picture = layers_.picture(layer, size_);
         if (picture.opaque || !placedAsIs(scale_ == Point{1, 1}))
             return draw({picture.pixels, {}, picture.opaque ? QRect() : picture.solid}, scale_ == Point{1, 1}, {1, 1});
@@ -192,21 +198,51 @@ private:
     const DrawItem& item_;
     Size size_;
     Point scale_;
+    std::optional<QRgb> ground_;
 };
 
 /// Opaque parts smaller than this are not worth following.
 constexpr int leastCover = 64 * 64;
 
-/// Pixels in which the item hides what lies behind it.
-QRect coverOf(const DrawItem& item, Layers& layers) {
+/// Whether the item is the picture of a layer, with transparent pixels, that is only placed.
+bool placedWithGaps(const DrawItem& item) {
     const auto* layer = std::get_if<LayerArt>(&item.art->content);
-    if (!layer || layer->opaque)
+    return layer && !layer->opaque && item.alpha >= 1 &&
+           item.transform == Transform::of({item.frame.x, item.frame.y}, {1, 1});
+}
+
+/// Pixels in which the item hides what lies behind it.
+QRect coverOf(const DrawItem& item, Layers& layers, bool onGround) {
+    if (!placedWithGaps(item))
         return toQt(opaquePart(item)).toRect();
+    // Brought up to date before anything is drawn, on a ground or not, so that texts are set in one order.
+    const QRect solid = layers.picture(std::get<LayerArt>(item.art->content), item.art->size).solid;
+    const QRect shown = toQt(item.reach).toRect();
+    if (onGround)
+        return toQt(item.frame).toRect() & shown;
     // Of a picture that is only placed, the middle that its pixels fill, such as that of a tile in a list.
-    if (item.alpha < 1 || item.transform != Transform::of({item.frame.x, item.frame.y}, {1, 1}))
-        return {};
-    const QRect solid = layers.picture(*layer, item.art->size).solid;
-    return solid.translated(qRound(item.frame.x), qRound(item.frame.y)) & toQt(item.reach).toRect();
+    return solid.translated(qRound(item.frame.x), qRound(item.frame.y)) & shown;
+}
+
+/// Of each picture of a layer that is only placed and has gaps, the colour of the plain sheet right beneath all of
+/// it, if one is: a card or a row on a list's paper, a page of a pager on its screen's ground.
+std::vector<std::optional<QRgb>> groundsOf(std::span<const DrawItem> list) {
+    std::vector<std::optional<QRgb>> grounds(list.size());
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        if (!placedWithGaps(list[index]))
+            continue;
+        const Rect shown = list[index].frame.intersected(list[index].reach);
+        for (std::size_t below = index; below-- > 0;) {
+            const DrawItem& under = list[below];
+            if (!under.reach.intersects(shown))
+                continue;
+            const auto fill = plainFill(under);
+            if (fill && under.frame.intersected(under.reach).contains(shown))
+                grounds[index] = toQt(*fill).rgba();
+            break;
+        }
+    }
+    return grounds;
 }
 
 /// Draws each item only where nothing in front of it hides it: the sheet behind a list is not drawn under the list's
@@ -214,6 +250,7 @@ QRect coverOf(const DrawItem& item, Layers& layers) {
 void drawItems(QPainter& painter, Rasters& rasters, Layers& layers, std::span<const DrawItem> list, Rect area,
                const QImage* backdrop) {
     const QRect whole = toQt(area).toRect();
+    const std::vector<std::optional<QRgb>> grounds = groundsOf(list);
     std::vector<QRegion> shows(list.size());
     QRegion hidden;
     for (std::size_t index = list.size(); index-- > 0;) {
@@ -222,7 +259,8 @@ void drawItems(QPainter& painter, Rasters& rasters, Layers& layers, std::span<co
         if (clip.isEmpty())
             continue;
         shows[index] = hidden.isEmpty() ? QRegion(clip) : QRegion(clip) - hidden;
-        if (const QRect cover = coverOf(item, layers) & clip; qint64{cover.width()} * cover.height() >= leastCover)
+        if (const QRect cover = coverOf(item, layers, grounds[index].has_value()) & clip;
+            qint64{cover.width()} * cover.height() >= leastCover)
             hidden += cover;
     }
     if (backdrop) {
@@ -239,7 +277,7 @@ void drawItems(QPainter& painter, Rasters& rasters, Layers& layers, std::span<co
             painter.resetTransform();
             painter.setClipRect(part);
             painter.setOpacity(item.alpha);
-            std::visit(ItemPainter(painter, rasters, layers, item), item.art->content);
+            std::visit(ItemPainter(painter, rasters, layers, item, grounds[index]), item.art->content);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/painter/backdrop.h"
 #include "engine/painter/layers.h"
 #include "engine/painter/pictures.h"
+#include "engine/painter/qt.h"
 #include "engine/painter/rasters.h"
 #include "engine/painter/typesetter.h"
 
@@ -13,6 +14,7 @@
 #include "support/fakeStage.h"
 
 #include <QImage>
+#include <QPainter>
 
 namespace pikora::test {
 namespace {
@@ -418,6 +420,102 @@ TEST_F(Painting, AListOverASheetKeepsWhatIsBehindItWhenThatChangesNowAndThen) {
         anew.paint(stage.frame(), whole, {0, 0, 1280, 2280});
         ASSERT_TRUE(canvas == whole) << "what it redraws is what it would draw anew";
     }
+}
+
+TEST_F(Painting, WhatStandsStillOverAKeptBackdropIsTakenIntoIt) {
+    view.rect(stage.visible(), Color::hex(0x001933));
+    view.image("images/home.png").setFrame({40, 100, 500, 500}, Fit::Stretch);
+    const Shape dim = view.rect(stage.visible(), Color::black().withAlpha(0.8F)).setAlpha(0.2F);
+    const ScrollView list = ScrollView::create(view, {0, 150, 640, 900});
+    for (int row = 0; row < 12; ++row)
+        list.content().rect({20, 50 + static_cast<float>(row) * 260, 600, 200}, Color::hex(0x2060C0));
+
+    bool drewDim = false;
+    Backdrop backdrop([&](QPainter&, std::span<const DrawItem> items, Rect, const QImage*) {
+        drewDim = drewDim || std::ranges::any_of(items, [&](const DrawItem& item) {
+                      const auto* shape = std::get_if<ShapeArt>(&item.art->content);
+                      return shape && shape->fill.from.alpha < 1;
+                  });
+    });
+    QImage canvas(1280, 2280, QImage::Format_RGB32);
+    QImage recorded(canvas.size(), canvas.format());
+    for (int frame = 0; frame < 10; ++frame) {
+        SCOPED_TRACE(frame);
+        list.scrollTo(static_cast<float>(frame) * 31.5F);
+        // The dim fades in over the first frames, as an overlay's does, and then stands still.
+        if (frame < 4)
+            dim.setAlpha(0.2F * static_cast<float>(frame + 1));
+        const Rect changed = stage.compose(canvas.width());
+        painter.paint(stage.frame(), canvas, changed);
+        drewDim = false;
+        backdrop.paint(stage.frame(), recorded, changed);
+        if (frame == 4) {
+            EXPECT_TRUE(drewDim) << "taken in once it has stood still for a frame";
+        } else if (frame > 4) {
+            EXPECT_FALSE(drewDim) << "only the list moved, over what is kept behind it";
+        }
+        Painter anew{files};
+        QImage whole(canvas.size(), canvas.format());
+        anew.paint(stage.frame(), whole, {0, 0, 1280, 2280});
+        ASSERT_TRUE(canvas == whole) << "what it redraws is what it would draw anew";
+    }
+}
+
+TEST_F(Painting, APieceOnAPlainSheetIsLaidOnItsColourAndLooksAsIfDrawnOverIt) {
+    const Shape sheet = view.rect(stage.visible(), Color::hex(0xFCFCFD));
+    const ScrollView list = ScrollView::create(view, {0, 150, 640, 800});
+    std::vector<Text> clocks;
+    for (int row = 0; row < 12; ++row) {
+        const Group card = list.content().group().at(320, 150 + static_cast<float>(row) * 260);
+        card.roundedRect({-290, -115, 580, 230}, 24, Color::hex(0x2060C0));
+        card.image("images/home.png").at(-200, 0);
+        clocks.push_back(card.text("4:59", {.font = "Oswald", .size = 50}).at(100, 0));
+    }
+
+    QImage canvas(1280, 2280, QImage::Format_RGB32);
+    const auto paint = [&] { painter.paint(stage.frame(), canvas, stage.compose(canvas.width())); };
+    paint();
+    for (const float offset : {13.25F, 40.5F, 130.F, 390.75F, 420.F, 64.5F}) {
+        SCOPED_TRACE(offset);
+        list.scrollTo(offset);
+        if (offset == 130)
+            clocks[2].setText("4:58");
+        if (offset == 420)
+            sheet.setFill(Color::white());
+        paint();
+        loop.runIdle();
+        Painter anew{files};
+        QImage whole(canvas.size(), canvas.format());
+        anew.paint(stage.frame(), whole, {0, 0, 1280, 2280});
+        ASSERT_TRUE(canvas == whole) << "what changed in a piece, or under it, shows as if drawn anew";
+    }
+}
+
+TEST_F(Painting, APictureLaidOnAColourIsOpaqueAndFollowsWhatChangesInIt) {
+    // Each item of a content stands for a band of the picture, a third as high, in a see-through colour of its own.
+    Layers layers([](QPainter& painter, std::span<const DrawItem> items, Rect area, const QImage*) {
+        painter.setClipRect(toQt(area).toRect());
+        for (const DrawItem& item : items)
+            painter.fillRect(toQt(item.frame).toRect(), toQt(std::get<ShapeArt>(item.art->content).fill.from));
+    });
+    const auto band = [](int index, Color color) {
+        const Rect frame{0, static_cast<float>(index) * 10, 30, 10};
+        return DrawItem{
+            .art = std::make_shared<const Art>(Art{{30, 10}, ShapeArt{.fill = color}}), .frame = frame, .reach = frame};
+    };
+    const Color red = Color::hex(0xFF0000).withAlpha(0.5F);
+    const Color blue = Color::hex(0x0000FF).withAlpha(0.5F);
+    auto content = std::make_shared<const DisplayList>(DisplayList{band(0, red), band(2, blue)});
+    const auto colourAt = [&](const std::shared_ptr<const DisplayList>& shown, QRgb ground, int y) {
+        return layers.onGround(LayerArt{1, shown, false}, {30, 30}, ground).pixel(15, y);
+    };
+    const QRgb white = qRgb(255, 255, 255);
+    EXPECT_EQ(colourAt(content, white, 5), qRgb(255, 127, 127));
+    EXPECT_EQ(colourAt(content, white, 15), white) << "where the picture is clear, the colour shows";
+    EXPECT_EQ(qAlpha(colourAt(content, white, 15)), 255);
+    EXPECT_EQ(colourAt(content, qRgb(0, 0, 0), 25), qRgb(0, 0, 128)) << "laid on another colour";
+    content = std::make_shared<const DisplayList>(DisplayList{band(0, blue), band(2, blue)});
+    EXPECT_EQ(colourAt(content, qRgb(0, 0, 0), 5), qRgb(0, 0, 128)) << "what changed in it is laid on again";
 }
 
 TEST_F(Painting, PicturesDrawnAheadAreKeptUntilTheyAreNeitherShownNorAhead) {
