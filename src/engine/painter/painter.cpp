@@ -38,7 +38,10 @@ public:
             useOwnUnits();
         if (inPixels && shape.shadow.blur > 0)
             drawShadow(shape.shadow, box.toRect(), radius, unit);
-        if (shape.fill.from.alpha > 0 || shape.fill.to.alpha > 0) {
+        const bool filled = shape.fill.from.alpha > 0 || shape.fill.to.alpha > 0;
+        if (filled && inPixels && radius > 0 && 2 * std::ceil(radius) <= std::min(box.width(), box.height())) {
+            fillRounded(box.toRect(), radius, toQt(shape.fill, box));
+        } else if (filled) {
             painter_.setRenderHint(QPainter::Antialiasing, !inPixels || radius > 0);
             painter_.setPen(Qt::NoPen);
             painter_.setBrush(toQt(shape.fill, box));
@@ -116,6 +119,37 @@ public:
     }
 
 private:
+    /// A rounded rectangle on whole pixels, as the painter would draw it: its straight middle filled as rectangles,
+    /// and only its corners traced as curves, since tracing the whole of a large card costs as much for each clipped
+    /// part of it that shows as for all of it.
+    void fillRounded(QRect box, double radius, const QBrush& brush) const {
+        const int corner = static_cast<int>(std::ceil(radius));
+        const int between = box.width() - 2 * corner;
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        for (const QRect& band : {QRect(box.left() + corner, box.top(), between, corner),
+                                  QRect(box.left(), box.top() + corner, box.width(), box.height() - 2 * corner),
+                                  QRect(box.left() + corner, box.bottom() - corner + 1, between, corner)}) {
+            if (!band.isEmpty())
+                painter_.fillRect(band, brush);
+        }
+        const QRect clip = painter_.hasClipping()
+                               ? painter_.clipBoundingRect().toAlignedRect()
+                               : QRect(0, 0, painter_.device()->width(), painter_.device()->height());
+        painter_.setRenderHint(QPainter::Antialiasing);
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(brush);
+        const int far = corner - 1;
+        for (const QPoint& at :
+             {box.topLeft(), QPoint(box.right() - far, box.top()), QPoint(box.left(), box.bottom() - far),
+              QPoint(box.right() - far, box.bottom() - far)}) {
+            if (const QRect part = QRect(at, QSize(corner, corner)) & clip; !part.isEmpty()) {
+                painter_.setClipRect(part);
+                painter_.drawRoundedRect(QRectF(box), radius, radius);
+            }
+        }
+        painter_.setClipRect(clip);
+    }
+
     void useOwnUnits() const {
         const Transform& to = item_.transform;
         painter_.setTransform({to.a, to.b, to.c, to.d, to.tx, to.ty});
