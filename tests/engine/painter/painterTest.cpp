@@ -174,6 +174,45 @@ TEST_F(Painting, APictureWithRoundCornersIsWholeBetweenThem) {
     EXPECT_TRUE(white({202, 406 + 40, 600, 300 - 80}));
 }
 
+TEST_F(Painting, ARoundedCardLooksAsTracedWholeWhereverItIsCut) {
+    struct Case {
+        const char* name;
+        Paint fill;
+        Rect frame;
+        float radius;
+    };
+    const Case cases[] = {
+        {"opaque", Color::hex(0x2060C0), {20, -50, 600, 1200}, 24},
+        {"see-through", Color::hex(0x2060C0).withAlpha(0.5F), {20, 100, 600, 700}, 24},
+        {"shaded", Paint{Color::white(), Color::hex(0x2060C0), Axis::Vertical}, {30, 200, 500, 400}, 30.5F},
+        {"whose corners meet", Color::hex(0x2060C0).withAlpha(0.5F), {40, 300, 400, 27}, 13.5F},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        const Shape card = view.roundedRect(one.frame, one.radius, one.fill);
+        stage.compose(1280);
+        // Drawn in a band, as where it shows between the pictures on it.
+        const Rect band{0, 300, 1280, 900};
+        QImage canvas(1280, 2280, QImage::Format_RGB32);
+        canvas.fill(Qt::black);
+        painter.paint(stage.frame(), canvas, band);
+        QImage traced(canvas.size(), canvas.format());
+        traced.fill(Qt::black);
+        {
+            QPainter direct(&traced);
+            direct.setClipRect(toQt(band).toRect());
+            direct.setRenderHint(QPainter::Antialiasing);
+            direct.setPen(Qt::NoPen);
+            const QRectF box = toQt(stage.frame().back().frame);
+            direct.setBrush(toQt(one.fill, box));
+            direct.drawRoundedRect(box, one.radius * 2, one.radius * 2);
+        }
+        EXPECT_EQ(largestDifference(canvas, traced), 0);
+        card.remove();
+        loop.settle();
+    }
+}
+
 TEST_F(Painting, ALayerThatSlidesLooksAsItsPartsWouldAndShowsWhatChangesInIt) {
     view.rect(stage.visible(), Color::hex(0x001933));
     const Group screen = view.group();
