@@ -437,9 +437,11 @@ void add(Node& node, const Transform& parentToPixels, Rect clip, float alpha, Di
     alpha = strength(alpha, node);
     if (!node.visible)
         return;
-    // Ahead, a scene during its effect is listed as its picture, which its frames then only move, fade and update.
+    // Ahead, a scene during its effect is listed as its picture, which its frames then only move, fade and update;
+    // and so are the pieces of its lists, which the frames show once it has come to rest, at whatever strength.
     if (node.layer && how.layers && how.ahead) {
         addLayer(node, parentToPixels, clip, alpha, list, how);
+        addGroup(node, parentToPixels * node.transform(), clip, 1, list, how);
         return;
     }
     if (alpha <= 0)

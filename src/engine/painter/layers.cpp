@@ -69,21 +69,37 @@ const Layers::Picture& Layers::picture(const LayerArt& layer, Size size) {
     return kept;
 }
 
-const QImage& Layers::onGround(const LayerArt& layer, Size size, QRgb ground) {
-    picture(layer, size);
+bool Layers::readyOnGround(const LayerArt& layer, Size size, QRgb ground, const QRect& needed) {
     Picture& kept = layers_[layer.id];
+    picture(layer, size);
     if (kept.onGround.size() != kept.pixels.size() || kept.ground != ground) {
         kept.onGround = QImage(kept.pixels.size(), QImage::Format_RGB32);
         kept.ground = ground;
         kept.groundStale = kept.onGround.rect();
     }
-    if (kept.groundStale.isEmpty())
-        return kept.onGround;
-    QPainter painter(&kept.onGround);
-    painter.fillRect(kept.groundStale, QColor::fromRgba(ground));
-    painter.drawImage(kept.groundStale.topLeft(), kept.pixels, kept.groundStale);
-    kept.groundStale = QRect();
+    // A little that changed, such as a clock in a tile, is laid on again in the frame.
+    constexpr int mostInFrame = 64 * 64;
+    qint64 stale = 0;
+    for (const QRect& part : kept.groundStale.intersected(needed))
+        stale += qint64{part.width()} * part.height();
+    return stale <= mostInFrame;
+}
+
+const QImage& Layers::onGround(const LayerArt& layer, const QRect& needed) {
+    Picture& kept = layers_[layer.id];
+    layOnGround(kept, kept.groundStale.intersected(needed));
     return kept.onGround;
+}
+
+void Layers::layOnGround(Picture& picture, const QRegion& part) {
+    if (part.isEmpty())
+        return;
+    QPainter painter(&picture.onGround);
+    for (const QRect& rect : part) {
+        painter.fillRect(rect, QColor::fromRgba(picture.ground));
+        painter.drawImage(rect.topLeft(), picture.pixels, rect);
+    }
+    picture.groundStale -= part;
 }
 
 void Layers::keepOnly(const DisplayList& list) {
@@ -131,9 +147,17 @@ bool Layers::prepare(const DisplayList& upcoming) {
         picture(*layer, item.art->size);
         drawn = true;
     }
-    // The pieces' pictures first, since one that shows unready costs its frame more than a part does.
+    // The pieces' pictures first, since one that shows unready costs its frame more than a part does; then their
+    // pictures on their grounds.
     if (drawn)
         return ready && !part;
+    const auto unlaid = std::ranges::find_if(layers_, [](const auto& entry) {
+        return !entry.second.onGround.isNull() && !entry.second.groundStale.isEmpty();
+    });
+    if (unlaid != layers_.end()) {
+        layOnGround(unlaid->second, unlaid->second.groundStale);
+        return false;
+    }
     if (part) {
         // Drawn where nothing is kept: what is wanted is what drawing it makes, its pixels at the size it shows.
         QImage nowhere(1, 1, QImage::Format_ARGB32_Premultiplied);

@@ -5,6 +5,7 @@
 #include "engine/displayList.h"
 
 #include <QImage>
+#include <QRegion>
 
 #include <functional>
 #include <map>
@@ -39,30 +40,35 @@ public:
         /// holds only a little, costs little more than its opaque pixels do.
         std::vector<Row> rows;
         /// The pixels over the colour of the plain ground that the picture was last placed on, and which of them
-        /// are to be laid on it again since the picture changed there; none if it has never lain on one.
+        /// are yet to be laid on it, or again since the picture changed there; none if it has never lain on one.
         QImage onGround;
         QRgb ground = 0;
-        QRect groundStale;
+        QRegion groundStale;
     };
 
     explicit Layers(Draw draw) : draw_(std::move(draw)) {}
 
     /// The layer's picture, brought up to date with its content.
     const Picture& picture(const LayerArt& layer, Size size);
-    /// The same laid on an opaque colour: a piece of a list that is placed over a plain sheet is then copied whole
-    /// rather than blended, and the sheet is not filled in under it. The pixels are those that drawing the picture
-    /// over the colour would give.
-    const QImage& onGround(const LayerArt& layer, Size size, QRgb ground);
+    /// Whether the picture, brought up to date, is ready laid on an opaque colour within `needed`, or nearly: a
+    /// piece of a list that is placed over a plain sheet is then copied whole rather than blended, and the sheet is
+    /// not filled in under it. One that is not is laid on it by prepare(), while the loop is idle, and is drawn as
+    /// it is until then, so that no frame pays for laying a whole picture on its ground.
+    bool readyOnGround(const LayerArt& layer, Size size, QRgb ground, const QRect& needed);
+    /// The picture so laid, with the pixels that drawing it over the colour would give within `needed`.
+    const QImage& onGround(const LayerArt& layer, const QRect& needed);
     /// Lets go of the picture of each layer that neither `list` nor the last list given to prepare() shows.
     void keepOnly(const DisplayList& list);
-    /// Brings the picture of one of the layers that `upcoming` lists up to date, if any is not, or else makes the
-    /// pixels of one of the other items that it lists, a picture or a text, which the painter then keeps as it does
-    /// those of the frame; answers whether all now are ready. The layers' pictures are kept until the next call.
+    /// Brings the picture of one of the layers that `upcoming` lists up to date, if any is not, or else lays one on
+    /// its ground, or else makes the pixels of one of the other items that it lists, a picture or a text, which the
+    /// painter then keeps as it does those of the frame; answers whether all now are ready. The layers' pictures are
+    /// kept until the next call.
     bool prepare(const DisplayList& upcoming);
 
 private:
     /// Whether the pixels of the item, which is no layer, have been made ahead at the size it is listed with.
     bool madeAhead(const DrawItem& item) const;
+    static void layOnGround(Picture& picture, const QRegion& part);
 
     Draw draw_;
     std::map<std::uintptr_t, Picture> layers_;

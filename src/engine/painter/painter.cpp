@@ -96,8 +96,11 @@ public:
 
     void operator()(const LayerArt& layer) const {
         if (ground_) {
-            const QImage& pixels = layers_.onGround(layer, size_, *ground_);
-            return copy(pixels, pixels.rect(), pixels.rect(), toQt(item_.frame).toRect().topLeft());
+            const QPoint at = toQt(item_.frame).toRect().topLeft();
+            const QRect whole(QPoint(), QSizeF(size_.width, size_.height).toSize());
+            const QRect needed =
+                painter_.hasClipping() ? painter_.clipBoundingRect().toAlignedRect().translated(-at) & whole : whole;
+            return copy(layers_.onGround(layer, needed), needed, needed, at);
         }
         const Layers::Picture& picture = layers_.picture(layer, size_);
         if (picture.opaque || !placedAsIs(scale_ == Point{1, 1}))
@@ -259,19 +262,24 @@ QRect coverOf(const DrawItem& item, Layers& layers, bool onGround) {
 }
 
 /// Of each picture of a layer that is only placed and has gaps, the colour of the plain sheet right beneath all of
-/// it, if one is: a card or a row on a list's paper, a page of a pager on its screen's ground.
-std::vector<std::optional<QRgb>> groundsOf(std::span<const DrawItem> list) {
+/// it, if one is, such as a card or a row on a list's paper or a page of a pager on its screen's ground, and if the
+/// picture is ready laid on it where it shows within `area`.
+std::vector<std::optional<QRgb>> groundsOf(std::span<const DrawItem> list, Rect area, Layers& layers) {
     std::vector<std::optional<QRgb>> grounds(list.size());
     for (std::size_t index = 0; index < list.size(); ++index) {
-        if (!placedWithGaps(list[index]))
+        const DrawItem& item = list[index];
+        if (!placedWithGaps(item))
             continue;
-        const Rect shown = list[index].frame.intersected(list[index].reach);
+        const Rect shown = item.frame.intersected(item.reach);
         for (std::size_t below = index; below-- > 0;) {
             const DrawItem& under = list[below];
             if (!under.reach.intersects(shown))
                 continue;
             const auto fill = plainFill(under);
-            if (fill && under.frame.intersected(under.reach).contains(shown))
+            const QRect needed =
+                toQt(shown.intersected(area)).toRect().translated(-toQt(item.frame).toRect().topLeft());
+            if (fill && under.frame.intersected(under.reach).contains(shown) &&
+                layers.readyOnGround(std::get<LayerArt>(item.art->content), item.art->size, toQt(*fill).rgba(), needed))
                 grounds[index] = toQt(*fill).rgba();
             break;
         }
@@ -284,7 +292,7 @@ std::vector<std::optional<QRgb>> groundsOf(std::span<const DrawItem> list) {
 void drawItems(QPainter& painter, Rasters& rasters, Layers& layers, std::span<const DrawItem> list, Rect area,
                const QImage* backdrop) {
     const QRect whole = toQt(area).toRect();
-    const std::vector<std::optional<QRgb>> grounds = groundsOf(list);
+    const std::vector<std::optional<QRgb>> grounds = groundsOf(list, area, layers);
     std::vector<QRegion> shows(list.size());
     QRegion hidden;
     for (std::size_t index = list.size(); index-- > 0;) {

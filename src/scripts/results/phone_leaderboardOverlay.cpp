@@ -43,19 +43,30 @@ private:
                                         .exitTouch = ui::ScreenShare{0.23F, 0.1F}.of(visible().size())})
                               .body;
         const Group winnings = page.group();
-        const Group points = page.group().setVisible(false);
-        const auto select = [winnings, points](int tab) {
+        points_ = page.group().setVisible(false);
+        boardFrame_ = body.below(body.top() + ui::Tabs::barHeight);
+        const auto select = [this, winnings](int tab) {
+            if (tab == 1)
+                createPoints();
             winnings.setVisible(tab == 0);
-            points.setVisible(tab == 1);
+            points_.setVisible(tab == 1);
         };
         ui::Tabs::create(page, body, {.labels = {"WINNINGS", "POINTS"}, .onSelect = select});
 
         page.setY(1.5F * visible().height).animate({.time = 500ms, .y = 0});
-        after(100ms, [this, winnings, points, frame = body.below(body.top() + ui::Tabs::barHeight)] {
-            createBoard(winnings, frame, Board::Winnings);
-            createBoard(points, frame, Board::Points);
+        after(100ms, [this, winnings] {
+            createBoard(winnings, boardFrame_, Board::Winnings);
+            // The points board starts hidden: it is built once the loop is next idle, so that the frame in which
+            // the boards appear, as the page rises, does not build both; or at once if its tab is chosen first.
+            app().loop.whenIdle({*this, [this] { createPoints(); }});
             setBusy(false);
         });
+    }
+
+    void createPoints() {
+        if (std::exchange(pointsBuilt_, true))
+            return;
+        createBoard(points_, boardFrame_, Board::Points);
     }
 
     void createBoard(const Group& parent, Rect frame, Board board) const {
@@ -113,6 +124,11 @@ private:
         navigation().gotoScene(previous ? previous : screens::main,
                                {.effect = Effect::CrossFade, .time = 250ms, .delay = 1ms});
     }
+
+    Group points_;
+    /// Where each board lies, under the tabs.
+    Rect boardFrame_;
+    bool pointsBuilt_ = false;
 };
 
 } // namespace

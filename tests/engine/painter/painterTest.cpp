@@ -546,7 +546,9 @@ TEST_F(Painting, APictureLaidOnAColourIsOpaqueAndFollowsWhatChangesInIt) {
     const Color blue = Color::hex(0x0000FF).withAlpha(0.5F);
     auto content = std::make_shared<const DisplayList>(DisplayList{band(0, red), band(2, blue)});
     const auto colourAt = [&](const std::shared_ptr<const DisplayList>& shown, QRgb ground, int y) {
-        return layers.onGround(LayerArt{1, shown, false}, {30, 30}, ground).pixel(15, y);
+        const LayerArt layer{1, shown, false};
+        EXPECT_TRUE(layers.readyOnGround(layer, {30, 30}, ground, {0, 0, 30, 30})) << "small enough to lay in a frame";
+        return layers.onGround(layer, {0, 0, 30, 30}).pixel(15, y);
     };
     const QRgb white = qRgb(255, 255, 255);
     EXPECT_EQ(colourAt(content, white, 5), qRgb(255, 127, 127));
@@ -555,6 +557,12 @@ TEST_F(Painting, APictureLaidOnAColourIsOpaqueAndFollowsWhatChangesInIt) {
     EXPECT_EQ(colourAt(content, qRgb(0, 0, 0), 25), qRgb(0, 0, 128)) << "laid on another colour";
     content = std::make_shared<const DisplayList>(DisplayList{band(0, blue), band(2, blue)});
     EXPECT_EQ(colourAt(content, qRgb(0, 0, 0), 5), qRgb(0, 0, 128)) << "what changed in it is laid on again";
+
+    const LayerArt large{2, content, false};
+    EXPECT_FALSE(layers.readyOnGround(large, {300, 300}, white, {0, 0, 300, 300}));
+    EXPECT_FALSE(layers.prepare({})) << "laid on its ground while the loop is idle";
+    EXPECT_TRUE(layers.readyOnGround(large, {300, 300}, white, {0, 0, 300, 300}));
+    EXPECT_EQ(layers.onGround(large, {0, 0, 300, 300}).pixel(15, 5), qRgb(127, 127, 255));
 }
 
 TEST_F(Painting, PicturesDrawnAheadAreKeptUntilTheyAreNeitherShownNorAhead) {
