@@ -266,7 +266,9 @@ QRect coverOf(const DrawItem& item, Layers& layers, bool onGround) {
 /// picture is ready laid on it where it shows within `area`.
 std::vector<std::optional<QRgb>> groundsOf(std::span<const DrawItem> list, Rect area, Layers& layers) {
     std::vector<std::optional<QRgb>> grounds(list.size());
-    for (std::size_t index = 0; index < list.size(); ++index) {
+    // From the front, as the pictures are brought up to date before a frame is drawn, so that texts are set in one
+    // order.
+    for (std::size_t index = list.size(); index-- > 0;) {
         const DrawItem& item = list[index];
         if (!placedWithGaps(item))
             continue;
