@@ -186,8 +186,9 @@ void addGroup(Node& node, const Transform& toPixels, Rect clip, float alpha, Dis
 ///
 /// What lies on top of all else in it and slides within it, such as a page that rises while its screen slides or
 /// fades in, is listed after the picture, as a picture of its own: the layer's is then not drawn again in every frame.
-/// While the layer fades, that is only done where nothing else in it lies under what slides, since each is then
-/// blended by itself.
+/// While the layer fades, that is only done where nothing else in it lies under what slides, nor one that slides under
+/// another, since each is then blended by itself; and what cannot be one picture, as in the first frame in which it
+/// moves, is drawn into the layer's, whose parts do not show through each other.
 bool addLayer(Node& node, const Transform& parentToPixels, const Rect& clip, float alpha, DisplayList& list,
               const Listing& how) {
     DisplayList* const ahead = how.ahead;
@@ -201,14 +202,14 @@ bool addLayer(Node& node, const Transform& parentToPixels, const Rect& clip, flo
     const Rect area{0, 0, canvas.width, canvas.height};
     std::size_t inLayer = node.children.size();
     const Transform& own = node.transform();
-    Rect lifted;
+    std::vector<Rect> lifted;
     if (own.a == 1 && own.d == 1 && own.b == 0 && own.c == 0) {
         for (; inLayer > 0; --inLayer) {
             Node& top = *node.children[inLayer - 1];
             const Transform toTop = toPixels * top.transform();
             if (top.tiles || top.layer || !movesAsOne(top, toTop, how))
                 break;
-            lifted = lifted.united(toLayer.map(top.transform().map(top.bounds().inset(-largestOverhang))));
+            lifted.push_back(toLayer.map(top.transform().map(top.bounds().inset(-largestOverhang))));
         }
     }
     auto content = std::make_shared<DisplayList>();
@@ -218,27 +219,44 @@ bool addLayer(Node& node, const Transform& parentToPixels, const Rect& clip, flo
             add(*node.children[child], toLayer, area, 1, *content, {});
     };
     listContent();
-    if (alpha < 1 && inLayer < node.children.size() &&
-        std::ranges::any_of(*content, [&](const DrawItem& item) { return item.reach.intersects(lifted); })) {
+    const auto liftedOverlap = [&] {
+        for (std::size_t one = 0; one < lifted.size(); ++one) {
+            for (std::size_t other = one + 1; other < lifted.size(); ++other) {
+                if (lifted[one].intersects(lifted[other]))
+                    return true;
+            }
+            if (std::ranges::any_of(*content, [&](const DrawItem& item) { return item.reach.intersects(lifted[one]); }))
+                return true;
+        }
+        return false;
+    };
+    if (alpha < 1 && inLayer < node.children.size() && liftedOverlap()) {
         inLayer = node.children.size();
         listContent();
     }
-    const auto listOnTop = [&] {
-        const Rect shown = node.clip ? clip.intersected(rounded(toPixels.map(*node.clip))) : clip;
+    const Rect shown = node.clip ? clip.intersected(rounded(toPixels.map(*node.clip))) : clip;
+    const auto listOnTop = [&](DisplayList& into) {
         for (std::size_t child = inLayer; child < node.children.size(); ++child) {
             Node& top = *node.children[child];
             const float topAlpha = strength(alpha, top);
-            if (!addMoving(top, toPixels, shown, alpha, list, how, true) && !ahead && top.visible && topAlpha > 0)
-                addGroup(top, toPixels * top.transform(), shown, topAlpha, list, how);
+            if (addMoving(top, toPixels, shown, alpha, into, how, true) || ahead || !top.visible || topAlpha <= 0)
+                continue;
+            if (alpha < 1)
+                add(top, toLayer, area, 1, *content, {});
+            else
+                addGroup(top, toPixels * top.transform(), shown, topAlpha, into, how);
         }
     };
+    DisplayList onTop;
+    if (!ahead)
+        listOnTop(onTop);
     const bool opaque = dropCovered(*content, area).empty();
     if (ahead) {
         if (!content->empty())
             ahead->push_back(
                 {.art = std::make_shared<const Art>(
                      Art{area.size(), LayerArt{reinterpret_cast<std::uintptr_t>(&node), std::move(content), opaque}})});
-        listOnTop();
+        listOnTop(list);
         return true;
     }
     // One that fades is kept as its picture however much of it changes: drawn one by one, its parts would show
@@ -257,7 +275,7 @@ bool addLayer(Node& node, const Transform& parentToPixels, const Rect& clip, flo
         item.transform = toPixels * *fromLayer;
         place(std::move(item), node, clip, list);
     }
-    listOnTop();
+    std::ranges::move(onTop, std::back_inserter(list));
     return true;
 }
 

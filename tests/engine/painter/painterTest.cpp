@@ -372,6 +372,55 @@ TEST_F(Painting, APageThatRisesInAScreenThatFadesIsOnePictureOnlyWhereNothingOfT
     }
 }
 
+TEST_F(Painting, WhatRisesInAScreenThatFadesLooksAsTheScreensPictureWould) {
+    struct Case {
+        const char* name;
+        float startY;
+        float height;
+        bool second;
+        int frames;
+    };
+    const Case cases[] = {
+        {"a page on screen from the first frame of its rise", 300, 900, false, 1},
+        {"a page taller than the screen", 300, 1300, false, 3},
+        {"two pages that overlap", 1140, 900, true, 8},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        const Group back = view.group();
+        back.rect(stage.visible(), Color::hex(0x001933));
+        const Group screen = view.group().setAlpha(0.6F);
+        screen.rect({0, 0, 640, 200}, Color::hex(0x3080FF));
+        std::vector<Group> pages;
+        for (int page = 0; page < (one.second ? 2 : 1); ++page) {
+            const Group sheet = pages.emplace_back(screen.group().at(static_cast<float>(page) * 100, one.startY));
+            sheet.roundedRect({20, 220, 600, one.height}, 24, Color::white());
+            sheet.rect({100, 400, 300, 300}, Color::black());
+            sheet.animate({.time = 192ms, .easing = Easing::OutQuad, .y = 0});
+        }
+        screen.node()->layer = true;
+        QImage canvas(1280, 2280, QImage::Format_RGB32);
+        const auto paint = [&] { painter.paint(stage.frame(), canvas, stage.compose(canvas.width())); };
+        paint();
+        for (int frame = 1; frame <= one.frames; ++frame) {
+            loop.advanceBy(16ms);
+            paint();
+            loop.runIdle();
+        }
+        const QImage moving = canvas;
+        for (const Group& page : pages)
+            page.cancelTransitions();
+        stage.compose(canvas.width());
+        Painter anew{files};
+        QImage whole(canvas.size(), canvas.format());
+        anew.paint(stage.frame(), whole, {0, 0, 1280, 2280});
+        EXPECT_LE(largestDifference(moving, whole), 1) << "its parts one by one would show through each other";
+        back.remove();
+        screen.remove();
+        loop.settle();
+    }
+}
+
 TEST_F(Painting, AListThatScrollsLooksAsItsPartsWouldWhetherDrawnAheadOrInTheFrame) {
     view.rect(stage.visible(), Color::hex(0x001933));
     view.rect(stage.visible().inset(30), Color::white().withAlpha(0.8F));
@@ -522,7 +571,8 @@ TEST_F(Painting, APieceOnAPlainSheetIsLaidOnItsColourAndLooksAsIfDrawnOverIt) {
         if (offset == 420)
             sheet.setFill(Color::white());
         paint();
-        loop.runIdle();
+        while (loop.runIdle()) {
+        }
         Painter anew{files};
         QImage whole(canvas.size(), canvas.format());
         anew.paint(stage.frame(), whole, {0, 0, 1280, 2280});
