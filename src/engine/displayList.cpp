@@ -14,7 +14,8 @@ constexpr float pressedAlpha = 0.7F;
 
 /// The strength at which the node shows within a parent shown at `alpha`. The painter blends in 256 steps, rounding
 /// down: what is less than a step from nothing is not drawn at all, and what is less than a step from full strength
-/// is drawn at full, a level at most from the step below it, so that it hides what lies behind it as it seems to.
+/// is drawn at full, a level or two brighter than that step would blend it, so that it hides what lies behind it as
+/// it seems to.
 float strength(float alpha, const Node& node) {
     constexpr float step = 1.F / 256;
     const float shown = alpha * node.alpha * (node.pressed ? pressedAlpha : 1);
