@@ -15,6 +15,9 @@ bool quick(const DrawItem& item) {
         return false;
     if (std::holds_alternative<ShapeArt>(item.art->content))
         return plainFill(item).has_value();
+    // An opaque screen's picture that is only placed is copied as the backdrop would be.
+    if (const auto* layer = std::get_if<LayerArt>(&item.art->content))
+        return layer->opaque && item.transform == Transform::of({item.frame.x, item.frame.y}, {1, 1});
     if (const auto* picture = std::get_if<PictureArt>(&item.art->content))
         return picture->opaque && picture->mask.empty() && picture->radius <= 0 && picture->tint == Paint();
     return false;
