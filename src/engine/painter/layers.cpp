@@ -103,12 +103,20 @@ void Layers::layOnGround(Picture& picture, const QRegion& part) {
 }
 
 void Layers::keepOnly(const DisplayList& list) {
-    std::set<std::uintptr_t> shown = ahead_;
+    std::set<std::uintptr_t> inFrame;
     for (const DrawItem& item : list) {
         if (const auto* layer = std::get_if<LayerArt>(&item.art->content))
-            shown.insert(layer->id);
+            inFrame.insert(layer->id);
     }
-    std::erase_if(layers_, [&](const auto& entry) { return !shown.contains(entry.first); });
+    std::erase_if(layers_,
+                  [&](const auto& entry) { return !inFrame.contains(entry.first) && !ahead_.contains(entry.first); });
+    // A picture laid on its ground is a second copy of it: only those that show keep theirs.
+    for (auto& [id, picture] : layers_) {
+        if (!inFrame.contains(id) && !picture.onGround.isNull()) {
+            picture.onGround = QImage();
+            picture.groundStale = QRegion();
+        }
+    }
     std::erase_if(madeAhead_, [](const auto& entry) { return entry.second.first.expired(); });
 }
 
