@@ -10,15 +10,55 @@
 namespace pikora {
 namespace {
 
+/// How the row is within `left` and `right`, and its longest run of opaque pixels there.
 Layers::Row rowIn(const QImage& pixels, int y, int left, int right) {
     const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+    const auto* end = row + right + 1;
+    const auto opaque = [](QRgb pixel) { return qAlpha(pixel) == 255; };
     const int first = qAlpha(row[left]);
-    const bool uniform = (first == 0 || first == 255) && std::all_of(row + left, row + right + 1, [first](QRgb pixel) {
-                             return qAlpha(pixel) == first;
-                         });
-    if (!uniform)
-        return Layers::Row::Mixed;
-    return first == 0 ? Layers::Row::Clear : Layers::Row::Opaque;
+    if ((first == 0 || first == 255) &&
+        std::all_of(row + left, end, [first](QRgb pixel) { return qAlpha(pixel) == first; }))
+        return first == 0 ? Layers::Row{} : Layers::Row{Layers::Fill::Opaque, left, right};
+    Layers::Row found{Layers::Fill::Mixed};
+    for (const auto* start = std::find_if(row + left, end, opaque); start != end;) {
+        const auto* stop = std::find_if_not(start, end, opaque);
+        if (stop - start > found.right - found.left + 1) {
+            found.left = static_cast<int>(start - row);
+            found.right = static_cast<int>(stop - row) - 1;
+        }
+        start = std::find_if(stop, end, opaque);
+    }
+    return found;
+}
+
+/// Solid parts smaller than this hide too little to be worth following.
+constexpr qint64 leastSolid = 64 * 64;
+
+/// The opaque rectangles that the rows' runs make, largest first, from the row at `top`. One goes on down as long as
+/// each row's run is just as wide, as down the straight middle of a card; the rows of a round corner, which widen or
+/// narrow from row to row, start new ones, too small to keep.
+std::vector<QRect> solidParts(const std::vector<Layers::Row>& rows, int top) {
+    std::vector<QRect> parts;
+    QRect open;
+    const auto close = [&] {
+        if (qint64{open.width()} * open.height() >= leastSolid)
+            parts.push_back(open);
+        open = QRect();
+    };
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const Layers::Row& row = rows[index];
+        const int y = top + static_cast<int>(index);
+        if (!open.isNull() && row.left == open.left() && row.right == open.right()) {
+            open.setBottom(y);
+            continue;
+        }
+        close();
+        if (row.right >= row.left)
+            open = QRect(QPoint(row.left, y), QPoint(row.right, y));
+    }
+    close();
+    std::ranges::sort(parts, std::greater{}, [](const QRect& part) { return qint64{part.width()} * part.height(); });
+    return parts;
 }
 
 } // namespace
@@ -48,12 +88,9 @@ const Layers::Picture& Layers::picture(const LayerArt& layer, Size size) {
     const QRect redrawn = toQt(changed).toRect();
     kept.groundStale |= redrawn;
     kept.opaque = (anew || kept.opaque) && opaqueIn(kept.pixels, redrawn);
-    // The opaque middle is looked for again only when what changed may have made a hole in it.
-    if (kept.opaque)
-        kept.solid = kept.pixels.rect();
-    else if (anew || (kept.solid.intersects(redrawn) && !opaqueIn(kept.pixels, kept.solid.intersected(redrawn))))
-        kept.solid = opaqueMiddle(kept.pixels);
-    if (!kept.opaque) {
+    if (kept.opaque) {
+        kept.solid = {kept.pixels.rect()};
+    } else {
         QRect used;
         for (const DrawItem& item : *layer.content)
             used |= toQt(item.reach).toRect();
@@ -64,6 +101,7 @@ const Layers::Picture& Layers::picture(const LayerArt& layer, Size size) {
         kept.rows.resize(used.height());
         for (int y = rows.top(); y <= rows.bottom(); ++y)
             kept.rows[y - used.top()] = rowIn(kept.pixels, y, used.left(), used.right());
+        kept.solid = solidParts(kept.rows, used.top());
     }
     kept.pixels.reinterpretAsFormat(kept.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     return kept;

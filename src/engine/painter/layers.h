@@ -22,7 +22,14 @@ public:
     /// Draws the items that reach into an area of the painter's device; over a copy of `backdrop` where it is given.
     using Draw = std::function<void(QPainter&, std::span<const DrawItem>, Rect, const QImage* backdrop)>;
 
-    enum class Row : std::uint8_t { Clear, Opaque, Mixed };
+    enum class Fill : std::uint8_t { Clear, Opaque, Mixed };
+
+    struct Row {
+        Fill fill = Fill::Clear;
+        /// Its longest run of opaque pixels, from `left` to `right`; none if `right` is left of `left`.
+        int left = 0;
+        int right = -1;
+    };
 
     struct Picture {
         QImage pixels;
@@ -30,14 +37,14 @@ public:
         std::shared_ptr<const DisplayList> drawn;
         /// Every pixel is.
         bool opaque = false;
-        /// A large part of the pixels through which nothing shows, such as the inside of a card with round corners;
-        /// empty if there is none.
-        QRect solid;
+        /// The large parts of the pixels through which nothing shows, largest first: the whole picture if it is
+        /// opaque, else such as the insides of the cards on a page, which hide what lies under them.
+        std::vector<QRect> solid;
         /// What the content reaches: the rest of the pixels are clear.
         QRect used;
         /// Of each row of `used`, from its top, how it is there. A picture that is only placed is copied where its
         /// rows are opaque and not drawn where they are clear, so that a screen with a seam through it, or one that
-        /// holds only a little, costs little more than its opaque pixels do.
+        /// holds only a little, costs little more than its opaque pixels do. The rows' opaque runs make `solid`.
         std::vector<Row> rows;
         /// The pixels over the colour of the plain ground that the picture was last placed on, and which of them
         /// are yet to be laid on it, or again since the picture changed there; none if it has never lain on one.

@@ -104,19 +104,20 @@ public:
         }
         const Layers::Picture& picture = layers_.picture(layer, size_);
         if (picture.opaque || !placedAsIs(scale_ == Point{1, 1}))
-            return draw({picture.pixels, {}, picture.opaque ? QRect() : picture.solid}, scale_ == Point{1, 1}, {1, 1});
+            return draw({picture.pixels, {}, picture.opaque || picture.solid.empty() ? QRect() : picture.solid.front()},
+                        scale_ == Point{1, 1}, {1, 1});
         painter_.setRenderHint(QPainter::Antialiasing, false);
         const QPoint at = toQt(item_.frame).toRect().topLeft();
         const QRect& used = picture.used;
         for (std::size_t top = 0; top < picture.rows.size();) {
-            const Layers::Row row = picture.rows[top];
+            const Layers::Fill fill = picture.rows[top].fill;
             std::size_t bottom = top;
-            for (; bottom < picture.rows.size() && picture.rows[bottom] == row; ++bottom) {
+            for (; bottom < picture.rows.size() && picture.rows[bottom].fill == fill; ++bottom) {
             }
             const QRect run(used.left(), used.top() + static_cast<int>(top), used.width(),
                             static_cast<int>(bottom - top));
-            if (row != Layers::Row::Clear)
-                copy(picture.pixels, run, row == Layers::Row::Opaque ? run : picture.solid, at);
+            if (fill != Layers::Fill::Clear)
+                copy(picture.pixels, run, fill == Layers::Fill::Opaque ? run : QRect(), at);
             top = bottom;
         }
     }
@@ -184,23 +185,26 @@ private:
         painter_.drawImage(raster.offset, raster.pixels);
     }
 
-    /// Copies `part` of the pixels, whose corner goes to `at`: its opaque middle as it is, and blends only the rest,
-    /// since blending is several times slower.
+    /// Copies `part` of the pixels, whose corner goes to `at`, where it shows within the clip: its opaque middle as
+    /// it is, and blends the rest. Blending an opaque pixel costs about what copying it does, while each piece drawn
+    /// costs something for each row that it spans: the middle is copied by itself only where it spans the whole width
+    /// that shows, so that the sides of a tall picture, or the edge of one sliding in, are not blended as slivers of
+    /// their own, row by row.
     void copy(const QImage& pixels, QRect part, QRect middle, QPoint at) const {
+        if (painter_.hasClipping())
+            part &= painter_.clipBoundingRect().toAlignedRect().translated(-at);
+        if (part.isEmpty())
+            return;
         middle &= part;
-        if (middle.isEmpty())
+        if (middle.isEmpty() || middle.width() != part.width())
             return painter_.drawImage(at + part.topLeft(), pixels, part);
         // The same pixels, read as having no alpha channel.
         const QImage solid(pixels.constScanLine(middle.top()) + middle.left() * sizeof(QRgb), middle.width(),
                            middle.height(), pixels.bytesPerLine(), QImage::Format_RGB32);
         painter_.drawImage(at + middle.topLeft(), solid);
-        const std::array around{
-            QRect(part.left(), part.top(), part.width(), middle.top() - part.top()),
-            QRect(part.left(), middle.bottom() + 1, part.width(), part.bottom() - middle.bottom()),
-            QRect(part.left(), middle.top(), middle.left() - part.left(), middle.height()),
-            QRect(middle.right() + 1, middle.top(), part.right() - middle.right(), middle.height()),
-        };
-        for (const QRect& rest : around) {
+        for (const QRect& rest :
+             {QRect(part.left(), part.top(), part.width(), middle.top() - part.top()),
+              QRect(part.left(), middle.bottom() + 1, part.width(), part.bottom() - middle.bottom())}) {
             if (!rest.isEmpty())
                 painter_.drawImage(at + rest.topLeft(), pixels, rest);
         }
@@ -248,17 +252,25 @@ bool placedWithGaps(const DrawItem& item) {
            item.transform == Transform::of({item.frame.x, item.frame.y}, {1, 1});
 }
 
-/// Pixels in which the item hides what lies behind it.
-QRect coverOf(const DrawItem& item, Layers& layers, bool onGround) {
-    if (!placedWithGaps(item))
-        return toQt(opaquePart(item)).toRect();
+/// Pixels within `clip` in which the item hides what lies behind it, in parts large enough to be worth following.
+QRegion coverOf(const DrawItem& item, Layers& layers, bool onGround, const QRect& clip) {
+    const auto large = [](const QRect& part) { return qint64{part.width()} * part.height() >= leastCover; };
+    if (!placedWithGaps(item)) {
+        const QRect cover = toQt(opaquePart(item)).toRect() & clip;
+        return large(cover) ? QRegion(cover) : QRegion();
+    }
     // Brought up to date before anything is drawn, on a ground or not, so that texts are set in one order.
-    const QRect solid = layers.picture(std::get<LayerArt>(item.art->content), item.art->size).solid;
-    const QRect shown = toQt(item.reach).toRect();
-    if (onGround)
-        return toQt(item.frame).toRect() & shown;
-    // Of a picture that is only placed, the middle that its pixels fill, such as that of a tile in a list.
-    return solid.translated(qRound(item.frame.x), qRound(item.frame.y)) & shown;
+    const Layers::Picture& picture = layers.picture(std::get<LayerArt>(item.art->content), item.art->size);
+    const QRect shown = toQt(item.reach).toRect() & clip;
+    if (const QRect whole = toQt(item.frame).toRect() & shown; onGround)
+        return large(whole) ? QRegion(whole) : QRegion();
+    // Of a picture that is only placed, the parts that its pixels fill, such as the insides of a page's cards.
+    QRegion cover;
+    for (const QRect& part : picture.solid) {
+        if (const QRect hides = part.translated(qRound(item.frame.x), qRound(item.frame.y)) & shown; large(hides))
+            cover += hides;
+    }
+    return cover;
 }
 
 /// Of each picture of a layer that is only placed and has gaps, the colour of the plain sheet right beneath all of
@@ -303,9 +315,7 @@ void drawItems(QPainter& painter, Rasters& rasters, Layers& layers, std::span<co
         if (clip.isEmpty())
             continue;
         shows[index] = hidden.isEmpty() ? QRegion(clip) : QRegion(clip) - hidden;
-        if (const QRect cover = coverOf(item, layers, grounds[index].has_value()) & clip;
-            qint64{cover.width()} * cover.height() >= leastCover)
-            hidden += cover;
+        hidden += coverOf(item, layers, grounds[index].has_value(), clip);
     }
     if (backdrop) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);

@@ -615,6 +615,41 @@ TEST_F(Painting, APictureLaidOnAColourIsOpaqueAndFollowsWhatChangesInIt) {
     EXPECT_EQ(layers.onGround(large, {0, 0, 300, 300}).pixel(15, 5), qRgb(127, 127, 255));
 }
 
+TEST_F(Painting, APicturesSolidPartsAreTheOpaqueInsidesOfItsCardsAndFollowWhatChangesInIt) {
+    // Each item stands for a card with round corners, traced as the painter traces one.
+    Layers layers([](QPainter& painter, std::span<const DrawItem> items, Rect area, const QImage*) {
+        painter.setClipRect(toQt(area).toRect());
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        for (const DrawItem& item : items) {
+            painter.setBrush(toQt(std::get<ShapeArt>(item.art->content).fill.from));
+            painter.drawRoundedRect(toQt(item.frame), 12, 12);
+        }
+    });
+    const auto card = [](Rect frame, Color color) {
+        return DrawItem{.art = std::make_shared<const Art>(Art{frame.size(), ShapeArt{.fill = color}}),
+                        .frame = frame,
+                        .reach = frame};
+    };
+    const Rect top{10, 10, 280, 150};
+    const Rect bottom{10, 175, 280, 100};
+    const auto solidOf = [&](DisplayList content) {
+        const Layers::Picture& picture =
+            layers.picture({1, std::make_shared<const DisplayList>(std::move(content)), false}, {300, 300});
+        for (const QRect& part : picture.solid)
+            EXPECT_TRUE(opaqueIn(picture.pixels, part)) << "nothing shows through a solid part";
+        return picture.solid;
+    };
+    const Color blue = Color::hex(0x2060C0);
+    const std::vector<QRect> both = solidOf({card(top, blue), card(bottom, blue)});
+    ASSERT_EQ(both.size(), 2U);
+    EXPECT_TRUE(both[0].contains(QRect(10, 10 + 12, 280, 150 - 24))) << "the larger card, but for its round corners";
+    EXPECT_TRUE(both[1].contains(QRect(10, 175 + 12, 280, 100 - 24)));
+    const std::vector<QRect> one = solidOf({card(top, blue), card(bottom, blue.withAlpha(0.9F))});
+    ASSERT_EQ(one.size(), 1U) << "a card that has come to show what is behind it no longer hides it";
+    EXPECT_EQ(one[0], both[0]);
+}
+
 TEST_F(Painting, PicturesDrawnAheadAreKeptUntilTheyAreNeitherShownNorAhead) {
     int drawn = 0;
     Layers layers([&](QPainter&, std::span<const DrawItem>, Rect, const QImage*) { ++drawn; });
