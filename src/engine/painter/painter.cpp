@@ -142,13 +142,19 @@ private:
         painter_.setRenderHint(QPainter::Antialiasing);
         painter_.setPen(Qt::NoPen);
         painter_.setBrush(brush);
-        const int far = corner - 1;
-        for (const QPoint& at :
-             {box.topLeft(), QPoint(box.right() - far, box.top()), QPoint(box.left(), box.bottom() - far),
-              QPoint(box.right() - far, box.bottom() - far)}) {
-            if (const QRect part = QRect(at, QSize(corner, corner)) & clip; !part.isEmpty()) {
-                painter_.setClipRect(part);
-                painter_.drawRoundedRect(QRectF(box), radius, radius);
+        // Each corner is traced as the corner of a card just large enough to have it, which gives the same pixels
+        // there: the rows of a whole tall card would be traced for each corner.
+        const QSize least(std::min(box.width(), 2 * corner + 2), std::min(box.height(), 2 * corner + 2));
+        for (const bool right : {false, true}) {
+            for (const bool bottom : {false, true}) {
+                const QPoint at(right ? box.right() + 1 - corner : box.left(),
+                                bottom ? box.bottom() + 1 - corner : box.top());
+                if (const QRect part = QRect(at, QSize(corner, corner)) & clip; !part.isEmpty()) {
+                    const QPoint from(right ? box.right() + 1 - least.width() : box.left(),
+                                      bottom ? box.bottom() + 1 - least.height() : box.top());
+                    painter_.setClipRect(part);
+                    painter_.drawRoundedRect(QRectF(QRect(from, least)), radius, radius);
+                }
             }
         }
         painter_.setClipRect(clip);
