@@ -143,18 +143,28 @@ private:
         painter_.setPen(Qt::NoPen);
         painter_.setBrush(brush);
         // Each corner is traced as the corner of a card just large enough to have it, which gives the same pixels
-        // there: the rows of a whole tall card would be traced for each corner.
+        // there: the rows of a whole tall card would be traced for each corner. In a plain colour at full strength,
+        // that card is traced once and kept, as tracing with a see-through colour is slow; blending its pixels
+        // rounds as tracing over the canvas would.
         const QSize least(std::min(box.width(), 2 * corner + 2), std::min(box.height(), 2 * corner + 2));
+        const QImage traced = brush.style() == Qt::SolidPattern && painter_.opacity() >= 1
+                                  ? rasters_.corners(radius, brush.color().rgba64(), least, item_.art).pixels
+                                  : QImage();
         for (const bool right : {false, true}) {
             for (const bool bottom : {false, true}) {
                 const QPoint at(right ? box.right() + 1 - corner : box.left(),
                                 bottom ? box.bottom() + 1 - corner : box.top());
-                if (const QRect part = QRect(at, QSize(corner, corner)) & clip; !part.isEmpty()) {
-                    const QPoint from(right ? box.right() + 1 - least.width() : box.left(),
-                                      bottom ? box.bottom() + 1 - least.height() : box.top());
-                    painter_.setClipRect(part);
-                    painter_.drawRoundedRect(QRectF(QRect(from, least)), radius, radius);
+                const QRect part = QRect(at, QSize(corner, corner)) & clip;
+                if (part.isEmpty())
+                    continue;
+                const QPoint from(right ? box.right() + 1 - least.width() : box.left(),
+                                  bottom ? box.bottom() + 1 - least.height() : box.top());
+                if (!traced.isNull()) {
+                    painter_.drawImage(part.topLeft(), traced, part.translated(-from));
+                    continue;
                 }
+                painter_.setClipRect(part);
+                painter_.drawRoundedRect(QRectF(QRect(from, least)), radius, radius);
             }
         }
         painter_.setClipRect(clip);

@@ -117,6 +117,19 @@ Raster Rasters::shadow(int radius, int blur, Color color, const std::shared_ptr<
     });
 }
 
+Raster Rasters::corners(double radius, QRgba64 color, QSize size, const std::shared_ptr<const Art>& user) {
+    return cached(cacheKey('c', radius, color, size), user, [&] {
+        QImage image = blank(size);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor::fromRgba64(color));
+        painter.drawRoundedRect(QRectF(image.rect()), radius, radius);
+        painter.end();
+        return Raster{image};
+    });
+}
+
 void Rasters::sizeFor(QSize canvas) {
     cache_.setMaxCost(std::max(leastCacheBytes, cachedScreenfuls * canvas.width() * canvas.height() * 4));
 }

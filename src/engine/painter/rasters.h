@@ -37,6 +37,9 @@ public:
     Raster text(const TextArt& art, Size box, float density, const std::shared_ptr<const Art>& user);
     /// The shadow of a square with round corners, whose middle row and column can be stretched to any size.
     Raster shadow(int radius, int blur, Color color, const std::shared_ptr<const Art>& user);
+    /// A rectangle of `size` pixels with round corners filled with `color`, traced once for the corners of any that
+    /// has them.
+    Raster corners(double radius, QRgba64 color, QSize size, const std::shared_ptr<const Art>& user);
 
     /// Lets the cache hold a few screenfuls of a canvas of this size.
     void sizeFor(QSize canvas);

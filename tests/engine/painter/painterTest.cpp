@@ -186,6 +186,7 @@ TEST_F(Painting, ARoundedCardLooksAsTracedWholeWhereverItIsCut) {
         {"see-through", Color::hex(0x2060C0).withAlpha(0.5F), {20, 100, 600, 700}, 24},
         {"shaded", Paint{Color::white(), Color::hex(0x2060C0), Axis::Vertical}, {30, 200, 500, 400}, 30.5F},
         {"whose corners meet", Color::hex(0x2060C0).withAlpha(0.5F), {40, 300, 400, 27}, 13.5F},
+        {"pale and nearly opaque", Color::hex(0xF0F0F5).withAlpha(0.88F), {90, 160, 277, 300}, 40.5F},
     };
     for (const Case& one : cases) {
         SCOPED_TRACE(one.name);
