@@ -141,21 +141,25 @@ void Layers::layOnGround(Picture& picture, const QRegion& part) {
 }
 
 void Layers::keepOnly(const DisplayList& list) {
-    std::set<std::uintptr_t> inFrame;
+    shown_.clear();
     for (const DrawItem& item : list) {
         if (const auto* layer = std::get_if<LayerArt>(&item.art->content))
-            inFrame.insert(layer->id);
+            shown_.insert(layer->id);
     }
-    std::erase_if(layers_,
-                  [&](const auto& entry) { return !inFrame.contains(entry.first) && !ahead_.contains(entry.first); });
+    forgetOthers();
     // A picture laid on its ground is a second copy of it: only those that show keep theirs.
     for (auto& [id, picture] : layers_) {
-        if (!inFrame.contains(id) && !picture.onGround.isNull()) {
+        if (!shown_.contains(id) && !picture.onGround.isNull()) {
             picture.onGround = QImage();
             picture.groundStale = QRegion();
         }
     }
     std::erase_if(madeAhead_, [](const auto& entry) { return entry.second.first.expired(); });
+}
+
+void Layers::forgetOthers() {
+    std::erase_if(layers_,
+                  [&](const auto& entry) { return !shown_.contains(entry.first) && !ahead_.contains(entry.first); });
 }
 
 bool Layers::madeAhead(const DrawItem& item) const {
@@ -193,6 +197,9 @@ bool Layers::prepare(const DisplayList& upcoming) {
         picture(*layer, item.art->size);
         drawn = true;
     }
+    // The pictures of a scene change that has ended, which the frame in which it ended still kept ahead, go as soon
+    // as what is ahead of the scene at rest is known, not at the next frame, which a screen at rest may not have.
+    forgetOthers();
     // The pieces' pictures first, since one that shows unready costs its frame more than a part does; then their
     // pictures on their grounds.
     if (drawn)

@@ -69,16 +69,19 @@ public:
     /// Brings the picture of one of the layers that `upcoming` lists up to date, if any is not, or else lays one on
     /// its ground, or else makes the pixels of one of the other items that it lists, a picture or a text, which the
     /// painter then keeps as it does those of the frame; answers whether all now are ready. The layers' pictures are
-    /// kept until the next call.
+    /// kept until the next call, and those that neither it nor the last frame shows are let go.
     bool prepare(const DisplayList& upcoming);
 
 private:
     /// Whether the pixels of the item, which is no layer, have been made ahead at the size it is listed with.
     bool madeAhead(const DrawItem& item) const;
     static void layOnGround(Picture& picture, const QRegion& part);
+    /// Lets go of the picture of each layer that neither the last frame nor the last list of what is ahead shows.
+    void forgetOthers();
 
     Draw draw_;
     std::map<std::uintptr_t, Picture> layers_;
+    std::set<std::uintptr_t> shown_;
     std::set<std::uintptr_t> ahead_;
     /// The arts, other than layers, whose pixels were made ahead, with the size they were made for. An art lives on
     /// while it is shown, so one that is still there is the same art.

@@ -610,6 +610,7 @@ TEST_F(Painting, APictureLaidOnAColourIsOpaqueAndFollowsWhatChangesInIt) {
     EXPECT_EQ(colourAt(content, qRgb(0, 0, 0), 5), qRgb(0, 0, 128)) << "what changed in it is laid on again";
 
     const LayerArt large{2, content, false};
+    layers.keepOnly({{.art = std::make_shared<const Art>(Art{{300, 300}, large})}});
     EXPECT_FALSE(layers.readyOnGround(large, {300, 300}, white, {0, 0, 300, 300}));
     EXPECT_FALSE(layers.prepare({})) << "laid on its ground while the loop is idle";
     EXPECT_TRUE(layers.readyOnGround(large, {300, 300}, white, {0, 0, 300, 300}));
@@ -669,10 +670,9 @@ TEST_F(Painting, PicturesDrawnAheadAreKeptUntilTheyAreNeitherShownNorAhead) {
     EXPECT_EQ(drawn, 3) << "each was ready when it was shown";
 
     layers.prepare({});
-    layers.keepOnly({upcoming[0]});
     for (const DrawItem& item : upcoming)
         layers.picture(std::get<LayerArt>(item.art->content), item.art->size);
-    EXPECT_EQ(drawn, 5) << "the two that were no longer ahead had been let go";
+    EXPECT_EQ(drawn, 5) << "the two that were no longer ahead had been let go, with no frame since";
 }
 
 TEST_F(Painting, ThePixelsOfPartsAheadAreMadeOneAtATimeAfterThePiecesPictures) {
