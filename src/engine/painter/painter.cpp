@@ -39,7 +39,10 @@ public:
         if (inPixels && shape.shadow.blur > 0)
             drawShadow(shape.shadow, box.toRect(), radius, unit);
         const bool filled = shape.fill.from.alpha > 0 || shape.fill.to.alpha > 0;
-        if (filled && inPixels && radius > 0 && 2 * std::ceil(radius) <= std::min(box.width(), box.height())) {
+        if (filled && inPixels && radius <= 0) {
+            // Filled as a rectangle of whole pixels, which is quicker than as a shape, as a screen's dim is.
+            painter_.fillRect(box.toRect(), toQt(shape.fill, box));
+        } else if (filled && inPixels && 2 * std::ceil(radius) <= std::min(box.width(), box.height())) {
             fillRounded(box.toRect(), radius, toQt(shape.fill, box));
         } else if (filled) {
             painter_.setRenderHint(QPainter::Antialiasing, !inPixels || radius > 0);
