@@ -94,6 +94,7 @@ public:
         QRectF target({}, QSizeF(image.size()).scaled(size_.width, size_.height, Qt::KeepAspectRatio));
         target.moveCenter({size_.width / 2, size_.height / 2});
         useOwnUnits();
+        painter_.setRenderHint(QPainter::SmoothPixmapTransform);
         painter_.drawImage(target, image);
     }
 
@@ -201,6 +202,7 @@ private:
                         toQt(item_.frame).toRect().topLeft() + raster.offset);
         useOwnUnits();
         painter_.scale(1 / density.x, 1 / density.y);
+        painter_.setRenderHint(QPainter::SmoothPixmapTransform);
         painter_.drawImage(raster.offset, raster.pixels);
     }
 
@@ -240,6 +242,8 @@ private:
             return std::array{std::array{0, end, start, end}, std::array{end, 1, start + end, length - 2 * end},
                               std::array{2 * middle + 1 - end, end, start + length - end, end}};
         };
+        // Unsmoothed, even as it fades: a stretched piece is one row or column of the pattern.
+        const bool smooth = painter_.testRenderHint(QPainter::SmoothPixmapTransform);
         painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
         for (const auto& x : cuts(area.x(), area.width())) {
             for (const auto& y : cuts(area.y(), area.height())) {
@@ -249,7 +253,7 @@ private:
                     painter_.drawImage(piece, pattern, QRect(x[0], y[0], x[1], y[1]));
             }
         }
-        painter_.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter_.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
     }
 
     QPainter& painter_;
@@ -342,7 +346,6 @@ void drawItems(QPainter& painter, Rasters& rasters, Layers& layers, std::span<co
             painter.drawImage(pixels.topLeft(), *backdrop, pixels);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (std::size_t index = 0; index < list.size(); ++index) {
         const DrawItem& item = list[index];
         // A clip of one rectangle keeps to Qt's quickest ways of copying and filling.
@@ -350,6 +353,10 @@ void drawItems(QPainter& painter, Rasters& rasters, Layers& layers, std::span<co
             painter.resetTransform();
             painter.setClipRect(part);
             painter.setOpacity(item.alpha);
+            // Pictures are smoothed where they are scaled or turned: blending one that is placed as it is takes Qt
+            // nearly twice as long with smoothing on, for the same pixels. What fades keeps it, as Qt then rounds
+            // another way, and not more slowly.
+            painter.setRenderHint(QPainter::SmoothPixmapTransform, item.alpha < 1);
             std::visit(ItemPainter(painter, rasters, layers, item, grounds[index]), item.art->content);
         }
     }
