@@ -60,6 +60,11 @@ public:
     }
 
     void operator()(const LineArt& line) const {
+        const Transform& to = item_.transform;
+        if (painter_.opacity() >= 1) {
+            const Raster traced = rasters_.line(line, {to.a, to.b, to.c, to.d, to.tx, to.ty}, item_.art);
+            return painter_.drawImage(traced.offset, traced.pixels);
+        }
         QPolygonF points;
         for (const Point& point : line.points)
             points.append({point.x, point.y});

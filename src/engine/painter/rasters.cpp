@@ -130,6 +130,32 @@ Raster Rasters::corners(double radius, QRgba64 color, QSize size, const std::sha
     });
 }
 
+Raster Rasters::line(const LineArt& art, const QTransform& transform, const std::shared_ptr<const Art>& user) {
+    QPolygonF points;
+    for (const Point& point : art.points)
+        points.append({point.x, point.y});
+    // Half the width at the most that the transform stretches anything, and a pixel of smoothing either side.
+    const double stretch =
+        std::hypot(std::hypot(transform.m11(), transform.m12()), std::hypot(transform.m21(), transform.m22()));
+    const double reach = art.width * stretch / 2 + 2;
+    const QRect bounds = transform.map(points).boundingRect().adjusted(-reach, -reach, reach, reach).toAlignedRect();
+    // Where it lies within a pixel tells it apart as well, so that it is traced exactly as in its place.
+    const QTransform within = transform * QTransform::fromTranslate(-bounds.x(), -bounds.y());
+    const std::string corners(reinterpret_cast<const char*>(art.points.data()), art.points.size() * sizeof(Point));
+    return cached(cacheKey('l', corners, art.width, toQt(art.color).rgba64(), within.m11(), within.m12(), within.m21(),
+                           within.m22(), within.dx(), within.dy(), bounds.size()),
+                  user, [&] {
+                      QImage image = blank(bounds.size());
+                      QPainter painter(&image);
+                      painter.setRenderHint(QPainter::Antialiasing);
+                      painter.setTransform(within);
+                      painter.setPen(QPen(toQt(art.color), art.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                      painter.drawPolyline(points);
+                      painter.end();
+                      return Raster{image, bounds.topLeft()};
+                  });
+}
+
 void Rasters::sizeFor(QSize canvas) {
     cache_.setMaxCost(std::max(leastCacheBytes, cachedScreenfuls * canvas.width() * canvas.height() * 4));
 }

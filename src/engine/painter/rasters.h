@@ -5,6 +5,7 @@
 
 #include <QCache>
 #include <QImage>
+#include <QTransform>
 
 #include <functional>
 
@@ -40,6 +41,10 @@ public:
     /// A rectangle of `size` pixels with round corners filled with `color`, traced once for the corners of any that
     /// has them.
     Raster corners(double radius, QRgba64 color, QSize size, const std::shared_ptr<const Art>& user);
+    /// The line as `transform` draws it, from the corner of the whole pixels it may touch, which the raster's offset
+    /// gives: traced once, since tracing a thick line in a see-through colour is slow, and the same for each frame in
+    /// which it stands still or comes back to the same place, as the spokes of a waiting wheel do.
+    Raster line(const LineArt& art, const QTransform& transform, const std::shared_ptr<const Art>& user);
 
     /// Lets the cache hold a few screenfuls of a canvas of this size.
     void sizeFor(QSize canvas);

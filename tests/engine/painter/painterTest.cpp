@@ -214,6 +214,44 @@ TEST_F(Painting, ARoundedCardLooksAsTracedWholeWhereverItIsCut) {
     }
 }
 
+TEST_F(Painting, ALineLooksAsTracedInItsPlaceWhereverItLands) {
+    struct Case {
+        const char* name;
+        Color color;
+        Transform transform;
+    };
+    const Case cases[] = {
+        {"upright", Color::hex(0x2060C0), Transform::of({100, 120}, {2, 2})},
+        {"between pixels", Color::white().withAlpha(0.3F), Transform::of({100.37F, 120.81F}, {2, 2})},
+        {"turned", Color::white().withAlpha(0.62F), Transform::of({300.5F, 200.25F}, {2, 2}, 30)},
+        {"turned and stretched", Color::hex(0x2060C0).withAlpha(0.9F),
+         Transform::of({250.2F, 310.7F}, {1.5F, 2.6F}, 221)},
+    };
+    const std::vector<Point> spoke{{0, 21}, {0, 36}, {9, 40}};
+    for (const bool clear : {false, true}) {
+        for (const Case& one : cases) {
+            SCOPED_TRACE(one.name);
+            const DrawItem line{.art = std::make_shared<const Art>(Art{{10, 40}, LineArt{spoke, 6, one.color}}),
+                                .transform = one.transform,
+                                .frame = {0, 0, 640, 640},
+                                .reach = {0, 0, 640, 640}};
+            // On a screen, and in a see-through picture of one.
+            QImage canvas(640, 640, clear ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+            canvas.fill(clear ? QColor(200, 40, 60, 100) : QColor(Qt::black));
+            QImage traced = canvas.copy();
+            painter.paint({line}, canvas, {0, 0, 640, 640});
+            QPainter direct(&traced);
+            const Transform& to = one.transform;
+            direct.setTransform({to.a, to.b, to.c, to.d, to.tx, to.ty});
+            direct.setRenderHint(QPainter::Antialiasing);
+            direct.setPen(QPen(toQt(one.color), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            direct.drawPolyline(QPolygonF{{0, 21}, {0, 36}, {9, 40}});
+            direct.end();
+            EXPECT_TRUE(canvas == traced) << "traced apart and placed, it gives the pixels of tracing it there";
+        }
+    }
+}
+
 TEST_F(Painting, ALayerThatSlidesLooksAsItsPartsWouldAndShowsWhatChangesInIt) {
     view.rect(stage.visible(), Color::hex(0x001933));
     const Group screen = view.group();
