@@ -1,7 +1,6 @@
 #include "engine/painter/layers.h"
 
 #include "engine/painter/qt.h"
-#include "engine/painter/rasters.h"
 
 #include <QPainter>
 

@@ -113,8 +113,7 @@ public:
         }
         const Layers::Picture& picture = layers_.picture(layer, size_);
         if (picture.opaque || !placedAsIs(scale_ == Point{1, 1}))
-            return draw({picture.pixels, {}, picture.opaque || picture.solid.empty() ? QRect() : picture.solid.front()},
-                        scale_ == Point{1, 1}, {1, 1});
+            return draw({picture.pixels}, scale_ == Point{1, 1}, {1, 1});
         painter_.setRenderHint(QPainter::Antialiasing, false);
         const QPoint at = toQt(item_.frame).toRect().topLeft();
         const QRect& used = picture.used;
@@ -154,9 +153,10 @@ private:
         // Each corner is traced as the corner of a card just large enough to have it, which gives the same pixels
         // there: the rows of a whole tall card would be traced for each corner. In a plain colour at full strength,
         // that card is traced once and kept, as tracing with a see-through colour is slow; blending its pixels
-        // rounds as tracing over the canvas would.
+        // rounds as tracing over the canvas would. Not a corner of one pixel, which Qt traces a little otherwise
+        // depending on where the card lies.
         const QSize least(std::min(box.width(), 2 * corner + 2), std::min(box.height(), 2 * corner + 2));
-        const QImage traced = brush.style() == Qt::SolidPattern && painter_.opacity() >= 1
+        const QImage traced = brush.style() == Qt::SolidPattern && painter_.opacity() >= 1 && radius > 1
                                   ? rasters_.corners(radius, brush.color().rgba64(), least, item_.art).pixels
                                   : QImage();
         for (const bool right : {false, true}) {

@@ -187,6 +187,10 @@ TEST_F(Painting, ARoundedCardLooksAsTracedWholeWhereverItIsCut) {
         {"shaded", Paint{Color::white(), Color::hex(0x2060C0), Axis::Vertical}, {30, 200, 500, 400}, 30.5F},
         {"whose corners meet", Color::hex(0x2060C0).withAlpha(0.5F), {40, 300, 400, 27}, 13.5F},
         {"pale and nearly opaque", Color::hex(0xF0F0F5).withAlpha(0.88F), {90, 160, 277, 300}, 40.5F},
+        // Corners of a single pixel, as of a thin bar with round ends.
+        {"of a pixel's radius", Color::hex(0x2060C0), {20, 400, 300, 2}, 0.5F},
+        {"narrow, of a pixel's radius", Color::white(), {20.5F, 500, 1.5F, 50}, 0.5F},
+        {"see-through, of a pixel's radius", Color::hex(0x2060C0).withAlpha(0.5F), {60, 520, 200, 3}, 0.5F},
     };
     for (const Case& one : cases) {
         SCOPED_TRACE(one.name);
@@ -711,6 +715,11 @@ TEST_F(Painting, PicturesDrawnAheadAreKeptUntilTheyAreNeitherShownNorAhead) {
     for (const DrawItem& item : upcoming)
         layers.picture(std::get<LayerArt>(item.art->content), item.art->size);
     EXPECT_EQ(drawn, 5) << "the two that were no longer ahead had been let go, with no frame since";
+
+    layers.keepOnly({upcoming[0]});
+    for (const DrawItem& item : upcoming)
+        layers.picture(std::get<LayerArt>(item.art->content), item.art->size);
+    EXPECT_EQ(drawn, 7) << "a frame lets go of what it does not show and is not ahead";
 }
 
 TEST_F(Painting, ThePixelsOfPartsAheadAreMadeOneAtATimeAfterThePiecesPictures) {
