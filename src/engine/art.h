@@ -71,12 +71,16 @@ struct ShapeArt {
     float strokeWidth = 0;
     Color stroke;
     Shadow shadow;
+
+    bool operator==(const ShapeArt&) const = default;
 };
 
 struct LineArt {
     std::vector<Point> points;
     float width = 1;
     Color color;
+
+    bool operator==(const LineArt&) const = default;
 };
 
 struct PictureArt {
@@ -95,15 +99,21 @@ struct PictureArt {
     std::string mask;
     float radius = 0;
     float blur = 0;
+
+    bool operator==(const PictureArt&) const = default;
 };
 
 struct BitmapArt {
     std::shared_ptr<const Bitmap> bitmap;
+
+    bool operator==(const BitmapArt&) const = default;
 };
 
 struct TextArt {
     std::string text;
     TextStyle style;
+
+    bool operator==(const TextArt&) const = default;
 };
 
 struct DrawItem;

@@ -2,6 +2,7 @@
 
 #include "engine/node.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <ranges>
@@ -489,10 +490,41 @@ void addGroup(Node& node, const Transform& toPixels, Rect clip, float alpha, Dis
         add(*child, toPixels, clip, alpha, list, how);
 }
 
+bool looksSame(const Art& one, const Art& other);
+
+/// Whether the two items are the same art, or arts that look alike, placed alike.
+bool alike(const DrawItem& one, const DrawItem& other) {
+    return one.transform == other.transform && one.frame == other.frame && one.reach == other.reach &&
+           one.alpha == other.alpha && one.zooming == other.zooming &&
+           (one.art == other.art || looksSame(*one.art, *other.art));
+}
+
+/// Whether two arts draw the same pixels: a screen that builds its rows anew from the same data, as the lobby does each
+/// time it shows, then has nothing to draw again. A layer's name only tells the painter where it keeps its picture.
+bool looksSame(const Art& one, const Art& other) {
+    if (one.size != other.size || one.content.index() != other.content.index())
+        return false;
+    return std::visit(
+        [&other](const auto& art) {
+            using Kind = std::decay_t<decltype(art)>;
+            const Kind& that = std::get<Kind>(other.content);
+            if constexpr (!std::is_same_v<Kind, LayerArt>) {
+                return art == that;
+            } else {
+                return art.opaque == that.opaque && art.content && that.content &&
+                       (art.content == that.content || drawnAlike(*art.content, *that.content));
+            }
+        },
+        one.content);
+}
+
 /// Where the item looks different: of a picture that stays where it was, only what changed in it.
 Rect changedPart(const DrawItem& before, const DrawItem& after) {
     const auto* was = std::get_if<LayerArt>(&before.art->content);
     const auto* is = std::get_if<LayerArt>(&after.art->content);
+    // A layer kept under the same name is compared by its content, below.
+    if (!(was && is && was->id == is->id) && alike(before, after))
+        return {};
     const DrawItem placed{.art = before.art,
                           .transform = after.transform,
                           .frame = after.frame,
@@ -546,6 +578,34 @@ DisplayList unpacked(std::span<const DrawItem> list) {
     return open;
 }
 
+bool drawnAlike(std::span<const DrawItem> one, std::span<const DrawItem> other) {
+    return std::ranges::equal(one, other, alike);
+}
+
+void takeLooks(std::span<const DrawItem> before, DisplayList& after) {
+    const auto take = [](const DrawItem& was, DrawItem& is) {
+        const bool same = was.art == is.art || alike(was, is);
+        // A layer keeps its own name, under which the painter takes over the picture of the one it looks like.
+        const auto* layer = std::get_if<LayerArt>(&was.art->content);
+        const auto* other = std::get_if<LayerArt>(&is.art->content);
+        if (same && (!layer || !other || layer->id == other->id))
+            is.art = was.art;
+        return same;
+    };
+    const std::size_t common = std::min(before.size(), after.size());
+    std::size_t front = 0;
+    if (before.size() == after.size()) {
+        for (; front < common; ++front)
+            take(before[front], after[front]);
+        return;
+    }
+    for (; front < common && take(before[front], after[front]); ++front) {
+    }
+    for (std::size_t back = 1; front + back <= common && take(before[before.size() - back], after[after.size() - back]);
+         ++back) {
+    }
+}
+
 std::vector<Rect> differences(std::span<const DrawItem> before, std::span<const DrawItem> after) {
     std::vector<Rect> parts;
     for (std::size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
@@ -578,9 +638,10 @@ Rect difference(std::span<const DrawItem> before, std::span<const DrawItem> afte
         }
         return changed;
     }
-    const auto [firstBefore, firstAfter] = std::mismatch(before.begin(), before.end(), after.begin(), after.end());
+    const auto [firstBefore, firstAfter] =
+        std::mismatch(before.begin(), before.end(), after.begin(), after.end(), alike);
     const auto [lastBefore, lastAfter] = std::mismatch(before.rbegin(), std::reverse_iterator(firstBefore),
-                                                       after.rbegin(), std::reverse_iterator(firstAfter));
+                                                       after.rbegin(), std::reverse_iterator(firstAfter), alike);
     for (const auto& items : {std::span(firstBefore, lastBefore.base()), std::span(firstAfter, lastAfter.base())}) {
         for (const DrawItem& item : items)
             changed = changed.united(item.reach);

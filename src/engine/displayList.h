@@ -56,6 +56,12 @@ std::optional<Color> plainFill(const DrawItem& item);
 
 /// The pixels in which two frames, or two runs of items drawn in order, may differ.
 Rect difference(std::span<const DrawItem> before, std::span<const DrawItem> after);
+/// Whether the two runs of items draw the same pixels, though some arts may be others that look the same.
+bool drawnAlike(std::span<const DrawItem> one, std::span<const DrawItem> other);
+/// Gives each item of `after` that looks as the item in its place in `before` the art of that one, as a screen's
+/// rows do that it has built anew from the same data: the painter keeps pixels for the arts that it has drawn. A layer
+/// keeps its own name.
+void takeLooks(std::span<const DrawItem> before, DisplayList& after);
 /// The list with each picture of a layer or a piece that is placed as it is, at full strength, in place of what it
 /// shows: once a screen comes to rest at the end of its effect, or a group at the end of its slide, and is listed as
 /// its parts again, those parts look as its picture did, and need not be drawn again.

@@ -114,11 +114,15 @@ Rect Stage::compose(int pixelWidth) {
         item.zooming = item.zooming && !resized;
     Rect changedPixels = resized ? canvas : difference(frame_, next);
     // A screen or a group that has come to rest is listed as its parts again, which show what its picture did.
+    DisplayList open;
     if (!changedPixels.empty() && !resized && letGoOfPicture(frame_, next)) {
-        const Rect opened = difference(unpacked(frame_), next);
+        open = unpacked(frame_);
+        const Rect opened = difference(open, next);
         if (opened.width * opened.height < changedPixels.width * changedPixels.height)
             changedPixels = opened;
     }
+    if (!resized)
+        takeLooks(open.empty() ? frame_ : open, next);
     frame_ = std::move(next);
     if (std::exchange(forgetting_, false))
         renderer_.forgetUnused();

@@ -63,6 +63,35 @@ TEST_F(Display, OnlyWhatHasChangedAndCanBeSeenIsDrawn) {
     EXPECT_EQ(stage.frame().size(), 3U) << "less than a step of blending from nothing is not drawn";
 }
 
+TEST_F(Display, WhatIsBuiltAnewAlikeIsNotDrawnAgainAndKeepsTheArtsThatWereDrawn) {
+    const auto build = [&](const std::string& prize) {
+        const Group card = view.group();
+        card.rect({0, 0, 300, 200}, Color::white());
+        const Group sheet = card.group();
+        sheet.rect({20, 20, 100, 50}, Color::black());
+        sheet.text(prize, {}).at(70, 45);
+        sheet.node()->layer = true;
+        card.text("Prize", {}).at(150, 150);
+        return card;
+    };
+    Group card = build("$100");
+    stage.compose(640);
+    const DisplayList drawn = stage.frame();
+    ASSERT_EQ(drawn.size(), 3U);
+    ASSERT_TRUE(std::holds_alternative<LayerArt>(drawn[1].art->content));
+    card.remove();
+    card = build("$100");
+    EXPECT_TRUE(stage.compose(640).empty()) << "it looks as it did";
+    EXPECT_EQ(stage.frame().at(0).art, drawn[0].art) << "the painter keeps pixels for the arts it drew";
+    EXPECT_EQ(stage.frame().at(2).art, drawn[2].art);
+    EXPECT_NE(std::get<LayerArt>(stage.frame().at(1).art->content).id, std::get<LayerArt>(drawn[1].art->content).id)
+        << "a layer keeps its name, for the painter to take the picture of the one it looks as";
+    card.remove();
+    card = build("$200");
+    EXPECT_TRUE(stage.compose(640).contains({20, 20, 100, 50}));
+    EXPECT_NE(stage.frame().at(1).art, drawn[1].art);
+}
+
 TEST_F(Display, AnOpaquePictureThatFillsItsBoxHidesWhatIsBehindIt) {
     struct Case {
         const char* name;

@@ -62,9 +62,21 @@ std::vector<QRect> solidParts(const std::vector<Layers::Row>& rows, int top) {
 
 } // namespace
 
+Layers::Picture& Layers::keptFor(const LayerArt& layer, QSize pixels) {
+    if (const auto found = layers_.find(layer.id); found != layers_.end())
+        return found->second;
+    // A piece built anew from the same data, as a list's rows are each time their screen shows, takes over the
+    // pixels of the one it replaces, which look the same.
+    for (const auto& [id, picture] : layers_) {
+        if (picture.drawn && picture.pixels.size() == pixels && drawnAlike(*picture.drawn, *layer.content))
+            return layers_[layer.id] = picture;
+    }
+    return layers_[layer.id];
+}
+
 const Layers::Picture& Layers::picture(const LayerArt& layer, Size size) {
-    Picture& kept = layers_[layer.id];
     const QSize pixels = QSizeF(size.width, size.height).toSize();
+    Picture& kept = keptFor(layer, pixels);
     const bool anew = kept.pixels.size() != pixels || !kept.drawn;
     if (anew) {
         kept.pixels = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -107,8 +119,8 @@ const Layers::Picture& Layers::picture(const LayerArt& layer, Size size) {
 }
 
 bool Layers::readyOnGround(const LayerArt& layer, Size size, QRgb ground, const QRect& needed) {
-    Picture& kept = layers_[layer.id];
     picture(layer, size);
+    Picture& kept = layers_[layer.id];
     if (kept.onGround.size() != kept.pixels.size() || kept.ground != ground) {
         kept.onGround = QImage(kept.pixels.size(), QImage::Format_RGB32);
         kept.ground = ground;

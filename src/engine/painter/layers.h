@@ -73,6 +73,8 @@ public:
     bool prepare(const DisplayList& upcoming);
 
 private:
+    /// The picture kept for the layer, if any, or one kept for another whose content looks the same.
+    Picture& keptFor(const LayerArt& layer, QSize pixels);
     /// Whether the pixels of the item, which is no layer, have been made ahead at the size it is listed with.
     bool madeAhead(const DrawItem& item) const;
     static void layOnGround(Picture& picture, const QRegion& part);

@@ -411,8 +411,9 @@ std::string Painter::encode(const DisplayList& list, Size pixels, const Encoding
 
 void Painter::paint(const DisplayList& list, QImage& canvas, Rect area) {
     rasters_->sizeFor(canvas.size());
-    layers_->keepOnly(list);
     backdrop_->paint(list, canvas, area);
+    // Not before: a piece built anew may take over the picture of the one it replaced.
+    layers_->keepOnly(list);
     // Only now does nothing here keep the arts of an earlier frame.
     if (std::exchange(forgetting_, false))
         rasters_->forgetUnused();

@@ -164,19 +164,21 @@ void Rasters::forgetUnused() {
     // Looking at each makes it the latest used, so the order in which the rest would go is lost; which matters little,
     // as all that is left is in use.
     for (const QByteArray& key : cache_.keys()) {
-        if (cache_.object(key)->user.expired())
+        if (const Kept* kept = cache_.object(key); kept->user.expired() && kept->drawn != forgettings_)
             cache_.remove(key);
     }
+    ++forgettings_;
 }
 
 Raster Rasters::cached(const QByteArray& key, const std::shared_ptr<const Art>& user,
                        const std::function<Raster()>& make) {
     if (Kept* found = cache_.object(key)) {
         found->user = user;
+        found->drawn = forgettings_;
         return found->raster;
     }
     Raster made = make();
-    cache_.insert(key, new Kept{made, user}, made.pixels.sizeInBytes() + key.size());
+    cache_.insert(key, new Kept{made, user, forgettings_}, made.pixels.sizeInBytes() + key.size());
     return made;
 }
 

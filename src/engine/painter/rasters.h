@@ -49,13 +49,17 @@ public:
     /// Lets the cache hold a few screenfuls of a canvas of this size.
     void sizeFor(QSize canvas);
     /// Lets go of each raster whose art, the last that it was drawn for, is gone, as the arts of a screen that was
-    /// left for good are; rather than keeping them until newer ones crowd them out.
+    /// left for good are, and that has not been drawn since the last time; rather than keeping them until newer ones
+    /// crowd them out. A screen that builds its rows anew lets go of the arts they were drawn for before it draws the
+    /// new ones, which look the same: a picture that took a frame to decode is not decoded again for them.
     void forgetUnused();
 
 private:
     struct Kept {
         Raster raster;
         std::weak_ptr<const Art> user;
+        /// The count of forgetUnused() calls when it was last drawn.
+        std::uint64_t drawn = 0;
     };
 
     Raster cached(const QByteArray& key, const std::shared_ptr<const Art>& user, const std::function<Raster()>& make);
@@ -63,6 +67,7 @@ private:
     Pictures& pictures_;
     Typesetter& typesetter_;
     QCache<QByteArray, Kept> cache_;
+    std::uint64_t forgettings_ = 0;
 };
 
 } // namespace pikora

@@ -152,6 +152,10 @@ TEST_F(Painting, ARasterIsLetGoWhenTheArtsThatItWasDrawnForAreGone) {
     const qint64 gonePixels = pixels(art("gone"));
     rasters.forgetUnused();
     EXPECT_EQ(pixels(shared), sharedPixels);
+    EXPECT_EQ(pixels(art("gone")), gonePixels) << "drawn since the last time, as the rows a screen builds anew are";
+    rasters.forgetUnused();
+    rasters.forgetUnused();
+    EXPECT_EQ(pixels(shared), sharedPixels);
     EXPECT_NE(pixels(art("gone")), gonePixels);
 }
 
@@ -699,7 +703,9 @@ TEST_F(Painting, PicturesDrawnAheadAreKeptUntilTheyAreNeitherShownNorAhead) {
     Layers layers([&](QPainter&, std::span<const DrawItem>, Rect, const QImage*) { ++drawn; });
     DisplayList upcoming;
     for (std::uintptr_t id = 1; id <= 3; ++id) {
-        auto content = std::make_shared<const DisplayList>(1, DrawItem{.art = std::make_shared<const Art>()});
+        // Each of its own look, else one would take over the picture of another.
+        auto content = std::make_shared<const DisplayList>(
+            1, DrawItem{.art = std::make_shared<const Art>(Art{{static_cast<float>(id), 1}})});
         upcoming.push_back({.art = std::make_shared<const Art>(Art{{10, 10}, LayerArt{id, content, false}})});
     }
     EXPECT_FALSE(layers.prepare(upcoming));
@@ -720,6 +726,15 @@ TEST_F(Painting, PicturesDrawnAheadAreKeptUntilTheyAreNeitherShownNorAhead) {
     for (const DrawItem& item : upcoming)
         layers.picture(std::get<LayerArt>(item.art->content), item.art->size);
     EXPECT_EQ(drawn, 7) << "a frame lets go of what it does not show and is not ahead";
+
+    const LayerArt& first = std::get<LayerArt>(upcoming[0].art->content);
+    const LayerArt builtAnew{99, std::make_shared<const DisplayList>(*first.content), false};
+    layers.picture(builtAnew, upcoming[0].art->size);
+    EXPECT_EQ(drawn, 7) << "a piece built anew from the same data takes over the picture of the one it replaces";
+    layers.picture(
+        {100, std::make_shared<const DisplayList>(*std::get<LayerArt>(upcoming[1].art->content).content), false},
+        {10, 11});
+    EXPECT_EQ(drawn, 8) << "not one of another size";
 }
 
 TEST_F(Painting, ThePixelsOfPartsAheadAreMadeOneAtATimeAfterThePiecesPictures) {
