@@ -22,6 +22,9 @@ constexpr std::array denseTwins{DenseTwin{"@4x", 4, 3}, DenseTwin{"@2x", 2, 1.5F
 
 constexpr auto format = QImage::Format_ARGB32_Premultiplied;
 constexpr qsizetype decodedBytes = 16 << 20;
+/// A picture of no more than this, such as an icon, an avatar or a team's logo, is kept decoded: it is drawn at several
+/// sizes, and decoding even a small one takes a millisecond, which a frame in which it first shows has not to spare.
+constexpr qsizetype smallBytes = 512 * 512 * 4;
 constexpr qsizetype decodableFiles = 256;
 /// A file that claims more pixels than a camera takes is not decoded.
 constexpr qint64 mostPixels = 50'000'000;
@@ -205,7 +208,7 @@ QImage Pictures::decode(const File& file, std::uint64_t revision, bool keep) {
     QImage picture = path ? Reader(*path).read() : QImage();
     picture.convertTo(format);
     picture.setDevicePixelRatio(1);
-    if (keep)
+    if (keep || picture.sizeInBytes() <= smallBytes)
         decoded_.insert(key, new QImage(picture), std::min(picture.sizeInBytes(), decodedBytes));
     return picture;
 }

@@ -32,7 +32,7 @@ private:
     /// Resources never change, so each is asked about once.
     std::map<std::string, std::optional<PictureInfo>> resources_;
     std::set<std::string> missing_;
-    /// Sheets and masks, which are read again and again.
+    /// Sheets and masks, which are read again and again, and small pictures.
     QCache<QByteArray, QImage> decoded_;
     /// Whether each revision of a file decodes: the choice of a campaign asks on every entry, and a full-screen
     /// picture takes a frame or more to decode.

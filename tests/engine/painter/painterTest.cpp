@@ -102,6 +102,17 @@ TEST_F(Painting, AFileIsReadAnewWhenItChangesAndIgnoredWhenItIsNoPicture) {
     EXPECT_EQ(painter.missingArt(), std::set<std::string>{"images/noSuchPicture.png"});
 }
 
+TEST_F(Painting, ASmallPictureIsDecodedOnceForEachSizeItIsDrawnAt) {
+    const File logo("logo.png", Folder::Documents);
+    const Group group = stage.offscreen().group();
+    files.write(logo, stage.capture(group, group.rect({0, 0, 30, 30}, Color::black()).frame()));
+    Pictures pictures(files);
+    const PictureArt art{.file = logo, .revision = pictures.describe(logo)->revision};
+    EXPECT_FALSE(pictures.render(art, {30, 30}, {30, 30}).isNull());
+    std::filesystem::remove(*files.path(logo));
+    EXPECT_EQ(pictures.render(art, {30, 30}, {60, 60}).pixel(30, 30), 0xFF000000) << "not read again";
+}
+
 TEST_F(Painting, APictureCutShortHasAHeaderButDoesNotDecode) {
     const File art("art.png", Folder::Temporary);
     const Group group = stage.offscreen().group();
