@@ -83,7 +83,18 @@ const Layers::Picture& Layers::picture(const LayerArt& layer, Size size) {
         kept.onGround = QImage();
     }
     const Rect whole{0, 0, static_cast<float>(pixels.width()), static_cast<float>(pixels.height())};
-    const Rect changed = anew ? whole : difference(*kept.drawn, *layer.content).intersected(whole);
+    // Each part that changed by itself, such as a countdown in one tile of a screen and its ticker in another, rather
+    // than all that lies between them.
+    std::vector<Rect> changed;
+    if (anew)
+        changed = {whole};
+    else if (kept.drawn->size() == layer.content->size())
+        changed = differences(*kept.drawn, *layer.content);
+    else
+        changed = {difference(*kept.drawn, *layer.content)};
+    for (Rect& part : changed)
+        part = part.intersected(whole);
+    std::erase_if(changed, [](const Rect& part) { return part.empty(); });
     kept.drawn = layer.content;
     if (changed.empty())
         return kept;
@@ -91,14 +102,22 @@ const Layers::Picture& Layers::picture(const LayerArt& layer, Size size) {
     // rather than blended, which is several times quicker.
     kept.pixels.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&kept.pixels);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(toQt(changed), Qt::transparent);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    draw_(painter, *layer.content, changed, nullptr);
+    for (const Rect& part : changed) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(toQt(part), Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        draw_(painter, *layer.content, part, nullptr);
+    }
     painter.end();
-    const QRect redrawn = toQt(changed).toRect();
-    kept.groundStale |= redrawn;
-    kept.opaque = (anew || kept.opaque) && opaqueIn(kept.pixels, redrawn);
+    QRect redrawn;
+    bool opaque = anew || kept.opaque;
+    for (const Rect& part : changed) {
+        const QRect drawn = toQt(part).toRect();
+        kept.groundStale |= drawn;
+        redrawn |= drawn;
+        opaque = opaque && opaqueIn(kept.pixels, drawn);
+    }
+    kept.opaque = opaque;
     if (kept.opaque) {
         kept.solid = {kept.pixels.rect()};
     } else {

@@ -748,6 +748,27 @@ TEST_F(Painting, PicturesDrawnAheadAreKeptUntilTheyAreNeitherShownNorAhead) {
     EXPECT_EQ(drawn, 8) << "not one of another size";
 }
 
+TEST_F(Painting, APictureDrawsAgainEachPartThatChangedByItselfNotAllBetweenThem) {
+    std::vector<Rect> drawn;
+    Layers layers([&](QPainter&, std::span<const DrawItem>, Rect area, const QImage*) { drawn.push_back(area); });
+    const auto box = [](Rect frame, Color color) {
+        return DrawItem{.art = std::make_shared<const Art>(Art{frame.size(), ShapeArt{.fill = color}}),
+                        .transform = Transform::of({frame.x, frame.y}, {1, 1}),
+                        .frame = frame,
+                        .reach = frame};
+    };
+    const auto layer = [&](Color top, Color bottom) {
+        return LayerArt{1,
+                        std::make_shared<const DisplayList>(DisplayList{box({0, 0, 100, 400}, Color::white()),
+                                                                        box({10, 10, 20, 20}, top),
+                                                                        box({10, 370, 20, 20}, bottom)}),
+                        false};
+    };
+    layers.picture(layer(Color::black(), Color::black()), {100, 400});
+    layers.picture(layer(Color::white(), Color::white()), {100, 400});
+    EXPECT_EQ(drawn, (std::vector<Rect>{{0, 0, 100, 400}, {10, 10, 20, 20}, {10, 370, 20, 20}}));
+}
+
 TEST_F(Painting, ThePixelsOfPartsAheadAreMadeOneAtATimeAfterThePiecesPictures) {
     std::vector<const Art*> drawn;
     Layers layers([&](QPainter&, std::span<const DrawItem> items, Rect, const QImage*) {
