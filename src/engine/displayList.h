@@ -60,7 +60,7 @@ Rect difference(std::span<const DrawItem> before, std::span<const DrawItem> afte
 bool drawnAlike(std::span<const DrawItem> one, std::span<const DrawItem> other);
 /// Gives each item of `after` that looks as the item in its place in `before` the art of that one, as a screen's
 /// rows do that it has built anew from the same data: the painter keeps pixels for the arts that it has drawn. A layer
-/// keeps its own name.
+/// under another name keeps its own art, whose picture the painter takes over from the one it looks as.
 void takeLooks(std::span<const DrawItem> before, DisplayList& after);
 /// The list with each picture of a layer or a piece that is placed as it is, at full strength, in place of what it
 /// shows: once a screen comes to rest at the end of its effect, or a group at the end of its slide, and is listed as

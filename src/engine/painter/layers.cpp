@@ -66,7 +66,7 @@ Layers::Picture& Layers::keptFor(const LayerArt& layer, QSize pixels) {
     if (const auto found = layers_.find(layer.id); found != layers_.end())
         return found->second;
     // A piece built anew from the same data, as a list's rows are each time their screen shows, takes over the
-    // pixels of the one it replaces, which look the same.
+    // pixels of a kept picture whose content looks the same, as the one it replaces does.
     for (const auto& [id, picture] : layers_) {
         if (picture.drawn && picture.pixels.size() == pixels && drawnAlike(*picture.drawn, *layer.content))
             return layers_[layer.id] = picture;

@@ -22,9 +22,12 @@ constexpr std::array denseTwins{DenseTwin{"@4x", 4, 3}, DenseTwin{"@2x", 2, 1.5F
 
 constexpr auto format = QImage::Format_ARGB32_Premultiplied;
 constexpr qsizetype decodedBytes = 16 << 20;
-/// A picture of no more than this, such as an icon, an avatar or a team's logo, is kept decoded: it is drawn at several
-/// sizes, and decoding even a small one takes a millisecond, which a frame in which it first shows has not to spare.
+/// A picture of no more than this many pixels' bytes, as of 512×512 pixels, such as an icon, an avatar or a team's
+/// logo, is kept decoded: it is drawn at several sizes, and decoding even a small one takes a millisecond, which a
+/// frame in which it first shows has not to spare. They are kept apart from sheets and masks, which they would crowd
+/// out.
 constexpr qsizetype smallBytes = 512 * 512 * 4;
+constexpr qsizetype smallPicturesBytes = 8 << 20;
 constexpr qsizetype decodableFiles = 256;
 /// A file that claims more pixels than a camera takes is not decoded.
 constexpr qint64 mostPixels = 50'000'000;
@@ -109,7 +112,8 @@ void applyMask(QImage& picture, const QImage& mask) {
 
 } // namespace
 
-Pictures::Pictures(const platform::Files& files) : files_(files), decoded_(decodedBytes), decodable_(decodableFiles) {}
+Pictures::Pictures(const platform::Files& files)
+    : files_(files), decoded_(decodedBytes), small_(smallPicturesBytes), decodable_(decodableFiles) {}
 
 std::optional<PictureInfo> Pictures::describe(const File& file) {
     if (file.folder != Folder::Resource || file.name.empty())
@@ -202,14 +206,16 @@ QImage Pictures::pixelsOf(const PictureArt& art, QSize wanted) {
 
 QImage Pictures::decode(const File& file, std::uint64_t revision, bool keep) {
     const QByteArray key = cacheKey(file.name, file.folder, revision);
-    if (const QImage* kept = decoded_.object(key))
+    if (const QImage* kept = keep ? decoded_.object(key) : small_.object(key))
         return *kept;
     const auto path = files_.path(file);
     QImage picture = path ? Reader(*path).read() : QImage();
     picture.convertTo(format);
     picture.setDevicePixelRatio(1);
-    if (keep || picture.sizeInBytes() <= smallBytes)
+    if (keep)
         decoded_.insert(key, new QImage(picture), std::min(picture.sizeInBytes(), decodedBytes));
+    else if (picture.sizeInBytes() <= smallBytes)
+        small_.insert(key, new QImage(picture), picture.sizeInBytes());
     return picture;
 }
 

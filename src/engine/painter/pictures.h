@@ -32,8 +32,10 @@ private:
     /// Resources never change, so each is asked about once.
     std::map<std::string, std::optional<PictureInfo>> resources_;
     std::set<std::string> missing_;
-    /// Sheets and masks, which are read again and again, and small pictures.
+    /// Sheets and masks, which are read again and again.
     QCache<QByteArray, QImage> decoded_;
+    /// Small pictures, which are drawn at several sizes.
+    QCache<QByteArray, QImage> small_;
     /// Whether each revision of a file decodes: the choice of a campaign asks on every entry, and a full-screen
     /// picture takes a frame or more to decode.
     QCache<QByteArray, bool> decodable_;

@@ -102,7 +102,7 @@ TEST_F(Painting, AFileIsReadAnewWhenItChangesAndIgnoredWhenItIsNoPicture) {
     EXPECT_EQ(painter.missingArt(), std::set<std::string>{"images/noSuchPicture.png"});
 }
 
-TEST_F(Painting, ASmallPictureIsDecodedOnceForEachSizeItIsDrawnAt) {
+TEST_F(Painting, ASmallPictureIsDecodedOnceForAllTheSizesItIsDrawnAt) {
     const File logo("logo.png", Folder::Documents);
     const Group group = stage.offscreen().group();
     files.write(logo, stage.capture(group, group.rect({0, 0, 30, 30}, Color::black()).frame()));
@@ -111,6 +111,18 @@ TEST_F(Painting, ASmallPictureIsDecodedOnceForEachSizeItIsDrawnAt) {
     EXPECT_FALSE(pictures.render(art, {30, 30}, {30, 30}).isNull());
     std::filesystem::remove(*files.path(logo));
     EXPECT_EQ(pictures.render(art, {30, 30}, {60, 60}).pixel(30, 30), 0xFF000000) << "not read again";
+
+    const File sheet("sheet.png", Folder::Documents);
+    files.write(sheet, stage.capture(group, group.rect({0, 0, 700, 700}, Color::white()).frame()));
+    const PictureArt frame{.file = sheet, .revision = pictures.describe(sheet)->revision, .source = {0, 0, 100, 100}};
+    EXPECT_FALSE(pictures.render(frame, {100, 100}, {100, 100}).isNull());
+    for (int other = 0; other < 10; ++other) {
+        const File picture(concat("picture", other, ".png"), Folder::Documents);
+        files.write(picture, stage.capture(group, group.rect({0, 0, 250, 250}, Color::black()).frame()));
+        pictures.render({.file = picture, .revision = pictures.describe(picture)->revision}, {250, 250}, {50, 50});
+    }
+    std::filesystem::remove(*files.path(sheet));
+    EXPECT_FALSE(pictures.render(frame, {100, 100}, {50, 50}).isNull()) << "small pictures do not crowd out a sheet";
 }
 
 TEST_F(Painting, APictureCutShortHasAHeaderButDoesNotDecode) {
