@@ -217,12 +217,17 @@ void Director::play(const SceneChange& change, const ScenePtr& leaving, const Sc
         if (coming)
             strike(*coming, pose(effect, 1 - way, false, !leaving), way, stage_.visible());
     };
+    letRest();
     // The scene beneath an overlay that comes or goes must be drawn again in every frame as well.
     const std::array asOne{leaving, coming, findScene(current_)};
-    finishChange_ = [step, asOne, then = std::move(then)] {
+    finishChange_ = [this, step, asOne, then = std::move(then)] {
         step(1);
-        for (const ScenePtr& scene : asOne)
-            drawAsOne(scene, false);
+        // Each stays one picture in the frame that shows it at rest, which copies that picture where the last step
+        // changed much, as the end of a fade does, rather than drawing it anew from its parts; the frame after lists
+        // its parts, which look the same and are not drawn again.
+        std::ranges::copy_if(asOne, std::back_inserter(resting_),
+                             [](const ScenePtr& scene) { return scene != nullptr; });
+        stage_.loop().after(Animator::frameTime, {rest_, [this] { letRest(); }});
         then();
     };
     if (change.effect == Effect::None || change.time <= 0ms)
@@ -233,6 +238,12 @@ void Director::play(const SceneChange& change, const ScenePtr& leaving, const Sc
     const Easing easing = direction(change.effect) == Point() ? Easing::Linear : Easing::OutCubic;
     const auto finish = [this] { request([this] { finishChange(); }); };
     stage_.animator().run(effect_, {.time = change.time, .easing = easing, .step = step, .onComplete = finish});
+}
+
+void Director::letRest() {
+    rest_.renew();
+    for (const std::weak_ptr<Scene>& scene : std::exchange(resting_, {}))
+        drawAsOne(scene.lock(), false);
 }
 
 void Director::finishChange() {

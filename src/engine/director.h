@@ -52,6 +52,8 @@ private:
     ScenePtr build(const Factory& factory, const Group& root);
     void play(const SceneChange& change, const ScenePtr& leaving, const ScenePtr& coming, std::function<void()> then);
     void finishChange();
+    /// Lists the scenes of the effect that ended last as their parts again.
+    void letRest();
     void discard(ScenePtr scene);
     static void call(const ScenePtr& scene, void (Scene::*handler)(Phase), Phase phase);
 
@@ -68,6 +70,9 @@ private:
     bool busy_ = false;
     std::function<void()> finishChange_;
     Lifetime effect_;
+    /// The scenes of the effect that ended last, still drawn as one picture in the frame that shows them at rest.
+    std::vector<std::weak_ptr<Scene>> resting_;
+    Lifetime rest_;
 };
 
 } // namespace pikora
