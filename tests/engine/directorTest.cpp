@@ -71,6 +71,12 @@ TEST_F(Scenes, EachIsDrawnAsOnePictureWhileAnEffectMovesItOrCoversIt) {
     EXPECT_EQ(layers(), 2) << "the scene beneath as well";
     go("a");
     EXPECT_EQ(layers(), 0) << "a change cuts the effect short";
+
+    go("b", Effect::CrossFade);
+    loop.advanceBy(defaultTransitionTime + 1ms);
+    EXPECT_EQ(layers(), 1) << "the frame that shows it at rest copies its picture";
+    loop.advanceBy(Animator::frameTime);
+    EXPECT_EQ(layers(), 0) << "and the next lists its parts";
 }
 
 TEST_F(Scenes, WhatWasKeptToDrawADiscardedOneIsLetGoWithTheFrameAfterIt) {
