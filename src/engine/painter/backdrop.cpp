@@ -43,9 +43,14 @@ float areaOf(const Rect& rect) {
 
 } // namespace
 
-void Backdrop::paint(const DisplayList& list, QImage& canvas, Rect area) {
-    if (area.empty())
+void Backdrop::paint(const DisplayList& list, QImage& canvas, const QRegion& area) {
+    if (area.isEmpty()) {
+        last_ = list;
         return;
+    }
+    // How much of the canvas the frame redraws, taken as all that lies within the bounds of what it redraws.
+    const QRect bounds = area.boundingRect();
+    const float redrawnNow = static_cast<float>(bounds.width()) * static_cast<float>(bounds.height());
     const float canvasPixels = static_cast<float>(canvas.width() * canvas.height());
     const Rect whole{0, 0, static_cast<float>(canvas.width()), static_cast<float>(canvas.height())};
     // What lies behind a list may change from frame to frame, such as pictures that drift on a screen seen through a
@@ -74,20 +79,20 @@ void Backdrop::paint(const DisplayList& list, QImage& canvas, Rect area) {
             painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.fillRect(toQt(part).toRect(), Qt::transparent);
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            draw_(painter, still_, part, nullptr);
+            draw_(painter, still_, toQt(part).toRect(), nullptr);
         }
     }
     // What has come to stand still on it since, such as the dimmed sheet of an overlay that has faded in over a
     // screen, is taken in too where it takes much blending, as long as the frames redraw much of the canvas.
     const float quarter = canvasPixels / 4;
-    if (kept && area.width * area.height >= quarter) {
+    if (kept && redrawnNow >= quarter) {
         std::size_t end = still_.size();
         for (; end < list.size() && end < last_.size() && list[end] == last_[end]; ++end) {
         }
         const std::span<const DrawItem> settled = std::span(list).subspan(still_.size(), end - still_.size());
         if (blended(settled) >= quarter) {
             QPainter painter(&pixels_);
-            draw_(painter, settled, whole, nullptr);
+            draw_(painter, settled, toQt(whole).toRect(), nullptr);
             still_.insert(still_.end(), settled.begin(), settled.end());
         }
     }
@@ -111,12 +116,12 @@ void Backdrop::paint(const DisplayList& list, QImage& canvas, Rect area) {
         }
         // It pays for itself where a frame redraws much of the canvas, as a scroll does, over a backdrop that takes
         // blending in much of it.
-        if (area.width * area.height >= quarter && blended({list.begin(), stillEnd}) >= quarter) {
+        if (redrawnNow >= quarter && blended({list.begin(), stillEnd}) >= quarter) {
             pixels_ = QImage(canvas.size(), canvas.format());
             pixels_.fill(Qt::transparent);
             still_.assign(list.begin(), stillEnd);
             QPainter painter(&pixels_);
-            draw_(painter, still_, whole, nullptr);
+            draw_(painter, still_, toQt(whole).toRect(), nullptr);
         }
     }
     last_ = list;

@@ -12,7 +12,7 @@ public:
 
     /// Redraws `area` of the canvas from the list. The part at the back of it that has not changed since the last
     /// frame is copied from a picture of it, made when much of the canvas is redrawn.
-    void paint(const DisplayList& list, QImage& canvas, Rect area);
+    void paint(const DisplayList& list, QImage& canvas, const QRegion& area);
 
 private:
     Layers::Draw draw_;

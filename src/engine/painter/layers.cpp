@@ -106,7 +106,7 @@ const Layers::Picture& Layers::picture(const LayerArt& layer, Size size) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.fillRect(toQt(part), Qt::transparent);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        draw_(painter, *layer.content, part, nullptr);
+        draw_(painter, *layer.content, toQt(part).toRect(), nullptr);
     }
     painter.end();
     QRect redrawn;
@@ -135,6 +135,12 @@ const Layers::Picture& Layers::picture(const LayerArt& layer, Size size) {
     }
     kept.pixels.reinterpretAsFormat(kept.opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     return kept;
+}
+
+bool Layers::keptOpaque(const LayerArt& layer) const {
+    const auto found = layers_.find(layer.id);
+    return found != layers_.end() && found->second.opaque && found->second.drawn && layer.content &&
+           (found->second.drawn == layer.content || *found->second.drawn == *layer.content);
 }
 
 bool Layers::readyOnGround(const LayerArt& layer, Size size, QRgb ground, const QRect& needed) {
@@ -245,7 +251,7 @@ bool Layers::prepare(const DisplayList& upcoming) {
         // Drawn where nothing is kept: what is wanted is what drawing it makes, its pixels at the size it shows.
         QImage nowhere(1, 1, QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&nowhere);
-        draw_(painter, {part, 1}, part->reach, nullptr);
+        draw_(painter, {part, 1}, toQt(part->reach).toRect(), nullptr);
         madeAhead_[part->art.get()] = {part->art, part->frame.size()};
     }
     return ready;

@@ -20,7 +20,7 @@ namespace pikora {
 class Layers {
 public:
     /// Draws the items that reach into an area of the painter's device; over a copy of `backdrop` where it is given.
-    using Draw = std::function<void(QPainter&, std::span<const DrawItem>, Rect, const QImage* backdrop)>;
+    using Draw = std::function<void(QPainter&, std::span<const DrawItem>, const QRegion&, const QImage* backdrop)>;
 
     enum class Fill : std::uint8_t { Clear, Opaque, Mixed };
 
@@ -57,6 +57,9 @@ public:
 
     /// The layer's picture, brought up to date with its content.
     const Picture& picture(const LayerArt& layer, Size size);
+    /// Whether a picture is kept for the layer that shows its content as it is and is opaque, so that it is copied
+    /// where it is placed as it is.
+    bool keptOpaque(const LayerArt& layer) const;
     /// Whether the picture, brought up to date, is ready laid on an opaque colour within `needed`, or nearly: a
     /// piece of a list that is placed over a plain sheet is then copied whole rather than blended, and the sheet is
     /// not filled in under it. One that is not is laid on it by prepare(), while the loop is idle, and is drawn as

@@ -3,6 +3,7 @@
 #include "engine/displayList.h"
 #include "engine/painter/backdrop.h"
 #include "engine/painter/layers.h"
+#include "engine/painter/motion.h"
 #include "engine/painter/pictures.h"
 #include "engine/painter/qt.h"
 #include "engine/painter/rasters.h"
@@ -331,23 +332,24 @@ std::vector<std::optional<QRgb>> groundsOf(std::span<const DrawItem> list, Rect 
 
 /// Draws each item only where nothing in front of it hides it: the sheet behind a list is not drawn under the list's
 /// tiles, nor the backdrop copied there.
-void drawItems(QPainter& painter, Rasters& rasters, Layers& layers, std::span<const DrawItem> list, Rect area,
+void drawItems(QPainter& painter, Rasters& rasters, Layers& layers, std::span<const DrawItem> list, const QRegion& area,
                const QImage* backdrop) {
-    const QRect whole = toQt(area).toRect();
-    const std::vector<std::optional<QRgb>> grounds = groundsOf(list, area, layers);
+    const QRect bounds = area.boundingRect();
+    const std::vector<std::optional<QRgb>> grounds = groundsOf(list, fromQt(bounds), layers);
     std::vector<QRegion> shows(list.size());
     QRegion hidden;
     for (std::size_t index = list.size(); index-- > 0;) {
         const DrawItem& item = list[index];
-        const QRect clip = toQt(item.reach.intersected(area)).toRect();
+        const QRegion clip = area & toQt(item.reach).toRect();
         if (clip.isEmpty())
             continue;
-        shows[index] = hidden.isEmpty() ? QRegion(clip) : QRegion(clip) - hidden;
-        hidden += coverOf(item, layers, grounds[index].has_value(), clip);
+        shows[index] = hidden.isEmpty() ? clip : clip - hidden;
+        QRegion cover = coverOf(item, layers, grounds[index].has_value(), clip.boundingRect());
+        hidden += clip.rectCount() > 1 ? cover & clip : cover;
     }
     if (backdrop) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const QRect& pixels : QRegion(whole) - hidden)
+        for (const QRect& pixels : area - hidden)
             painter.drawImage(pixels.topLeft(), *backdrop, pixels);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
@@ -372,12 +374,13 @@ void drawItems(QPainter& painter, Rasters& rasters, Layers& layers, std::span<co
 Painter::Painter(const platform::Files& files)
     : pictures_(std::make_unique<Pictures>(files)), typesetter_(std::make_unique<Typesetter>(files)),
       rasters_(std::make_unique<Rasters>(*pictures_, *typesetter_)) {
-    const Layers::Draw draw = [this](QPainter& painter, std::span<const DrawItem> list, Rect area,
+    const Layers::Draw draw = [this](QPainter& painter, std::span<const DrawItem> list, const QRegion& area,
                                      const QImage* backdrop) {
         drawItems(painter, *rasters_, *layers_, list, area, backdrop);
     };
     layers_ = std::make_unique<Layers>(draw);
     backdrop_ = std::make_unique<Backdrop>(draw);
+    motion_ = std::make_unique<Motion>();
 }
 
 Painter::~Painter() = default;
@@ -399,7 +402,7 @@ std::string Painter::encode(const DisplayList& list, Size pixels, const Encoding
     QImage canvas(qRound(pixels.width), qRound(pixels.height), QImage::Format_ARGB32_Premultiplied);
     canvas.fill(jpeg ? Qt::white : Qt::transparent);
     QPainter painter(&canvas);
-    drawItems(painter, *rasters_, *layers_, list, {0, 0, pixels.width, pixels.height}, nullptr);
+    drawItems(painter, *rasters_, *layers_, list, toQt(Rect{0, 0, pixels.width, pixels.height}).toRect(), nullptr);
     painter.end();
 
     // For PNG, Qt reads the quality as the effort to compress; a light one keeps a share card from stalling a frame.
@@ -411,7 +414,8 @@ std::string Painter::encode(const DisplayList& list, Size pixels, const Encoding
 
 void Painter::paint(const DisplayList& list, QImage& canvas, Rect area) {
     rasters_->sizeFor(canvas.size());
-    backdrop_->paint(list, canvas, area);
+    backdrop_->paint(list, canvas, motion_->move(list, canvas, toQt(area).toRect(), *layers_));
+    motion_->drawn(list, canvas);
     // Not before: a piece built anew may take over the picture of the one it replaced.
     layers_->keepOnly(list);
     // Only now does nothing here keep the arts of an earlier frame.

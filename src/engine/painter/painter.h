@@ -12,6 +12,7 @@ namespace pikora {
 
 class Backdrop;
 class Layers;
+class Motion;
 class Pictures;
 class Rasters;
 class Typesetter;
@@ -30,7 +31,8 @@ public:
     bool prepare(const DisplayList& upcoming) override;
 
     /// Redraws `area` of the canvas, which is best of Format_RGB32 and has a device pixel ratio of 1. Nothing is
-    /// cleared first: the stage's background covers it all.
+    /// cleared first: the stage's background covers it all. A canvas that nothing else has written into since the
+    /// last frame painted into it is taken to show that frame, and what only moved is moved within it.
     void paint(const DisplayList& list, QImage& canvas, Rect area);
 
     /// The open font that stands for a design name, for a native editor to match the text around it.
@@ -44,6 +46,7 @@ private:
     std::unique_ptr<Rasters> rasters_;
     std::unique_ptr<Layers> layers_;
     std::unique_ptr<Backdrop> backdrop_;
+    std::unique_ptr<Motion> motion_;
     bool forgetting_ = false;
 };
 

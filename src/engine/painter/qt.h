@@ -22,6 +22,11 @@ inline QRectF toQt(const Rect& rect) {
     return {rect.x, rect.y, rect.width, rect.height};
 }
 
+inline Rect fromQt(const QRect& rect) {
+    return {static_cast<float>(rect.x()), static_cast<float>(rect.y()), static_cast<float>(rect.width()),
+            static_cast<float>(rect.height())};
+}
+
 /// The paint, spread over `box`.
 inline QBrush toQt(const Paint& paint, const QRectF& box) {
     if (paint.from == paint.to)

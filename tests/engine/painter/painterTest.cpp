@@ -542,10 +542,10 @@ TEST_F(Painting, AListOverASheetKeepsWhatIsBehindItWhenThatChangesNowAndThen) {
     const Art* back = nullptr;
     bool drewBack = false;
     std::vector<Rect> backAreas;
-    Backdrop backdrop([&](QPainter&, std::span<const DrawItem> items, Rect area, const QImage*) {
+    Backdrop backdrop([&](QPainter&, std::span<const DrawItem> items, const QRegion& area, const QImage*) {
         if (std::ranges::any_of(items, [&](const DrawItem& item) { return item.art.get() == back; })) {
             drewBack = true;
-            backAreas.push_back(area);
+            backAreas.push_back(fromQt(area.boundingRect()));
         }
     });
     QImage canvas(1280, 2280, QImage::Format_RGB32);
@@ -565,7 +565,7 @@ TEST_F(Painting, AListOverASheetKeepsWhatIsBehindItWhenThatChangesNowAndThen) {
         back = stage.frame().front().art.get();
         drewBack = false;
         backAreas.clear();
-        backdrop.paint(stage.frame(), recorded, changed);
+        backdrop.paint(stage.frame(), recorded, toQt(changed).toRect());
         if (frame > 1 && !drifts) {
             EXPECT_FALSE(drewBack) << "only the list moved, over what is kept behind it";
         } else if (frame > 1) {
@@ -589,7 +589,7 @@ TEST_F(Painting, WhatStandsStillOverAKeptBackdropIsTakenIntoIt) {
         list.content().rect({20, 50 + static_cast<float>(row) * 260, 600, 200}, Color::hex(0x2060C0));
 
     bool drewDim = false;
-    Backdrop backdrop([&](QPainter&, std::span<const DrawItem> items, Rect, const QImage*) {
+    Backdrop backdrop([&](QPainter&, std::span<const DrawItem> items, const QRegion&, const QImage*) {
         drewDim = drewDim || std::ranges::any_of(items, [&](const DrawItem& item) {
                       const auto* shape = std::get_if<ShapeArt>(&item.art->content);
                       return shape && shape->fill.from.alpha < 1;
@@ -606,7 +606,7 @@ TEST_F(Painting, WhatStandsStillOverAKeptBackdropIsTakenIntoIt) {
         const Rect changed = stage.compose(canvas.width());
         painter.paint(stage.frame(), canvas, changed);
         drewDim = false;
-        backdrop.paint(stage.frame(), recorded, changed);
+        backdrop.paint(stage.frame(), recorded, toQt(changed).toRect());
         if (frame == 4) {
             EXPECT_TRUE(drewDim) << "taken in once it has stood still for a frame";
         } else if (frame > 4) {
@@ -652,8 +652,8 @@ TEST_F(Painting, APieceOnAPlainSheetIsLaidOnItsColourAndLooksAsIfDrawnOverIt) {
 
 TEST_F(Painting, APictureLaidOnAColourIsOpaqueAndFollowsWhatChangesInIt) {
     // Each item of a content stands for a band of the picture, a third as high, in a see-through colour of its own.
-    Layers layers([](QPainter& painter, std::span<const DrawItem> items, Rect area, const QImage*) {
-        painter.setClipRect(toQt(area).toRect());
+    Layers layers([](QPainter& painter, std::span<const DrawItem> items, const QRegion& area, const QImage*) {
+        painter.setClipRegion(area);
         for (const DrawItem& item : items)
             painter.fillRect(toQt(item.frame).toRect(), toQt(std::get<ShapeArt>(item.art->content).fill.from));
     });
@@ -688,8 +688,8 @@ TEST_F(Painting, APictureLaidOnAColourIsOpaqueAndFollowsWhatChangesInIt) {
 
 TEST_F(Painting, APicturesSolidPartsAreTheOpaqueInsidesOfItsCardsAndFollowWhatChangesInIt) {
     // Each item stands for a card with round corners, traced as the painter traces one.
-    Layers layers([](QPainter& painter, std::span<const DrawItem> items, Rect area, const QImage*) {
-        painter.setClipRect(toQt(area).toRect());
+    Layers layers([](QPainter& painter, std::span<const DrawItem> items, const QRegion& area, const QImage*) {
+        painter.setClipRegion(area);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         for (const DrawItem& item : items) {
@@ -723,7 +723,7 @@ TEST_F(Painting, APicturesSolidPartsAreTheOpaqueInsidesOfItsCardsAndFollowWhatCh
 
 TEST_F(Painting, PicturesDrawnAheadAreKeptUntilTheyAreNeitherShownNorAhead) {
     int drawn = 0;
-    Layers layers([&](QPainter&, std::span<const DrawItem>, Rect, const QImage*) { ++drawn; });
+    Layers layers([&](QPainter&, std::span<const DrawItem>, const QRegion&, const QImage*) { ++drawn; });
     DisplayList upcoming;
     for (std::uintptr_t id = 1; id <= 3; ++id) {
         // Each of its own look, else one would take over the picture of another.
@@ -762,7 +762,9 @@ TEST_F(Painting, PicturesDrawnAheadAreKeptUntilTheyAreNeitherShownNorAhead) {
 
 TEST_F(Painting, APictureDrawsAgainEachPartThatChangedByItselfNotAllBetweenThem) {
     std::vector<Rect> drawn;
-    Layers layers([&](QPainter&, std::span<const DrawItem>, Rect area, const QImage*) { drawn.push_back(area); });
+    Layers layers([&](QPainter&, std::span<const DrawItem>, const QRegion& area, const QImage*) {
+        drawn.push_back(fromQt(area.boundingRect()));
+    });
     const auto box = [](Rect frame, Color color) {
         return DrawItem{.art = std::make_shared<const Art>(Art{frame.size(), ShapeArt{.fill = color}}),
                         .transform = Transform::of({frame.x, frame.y}, {1, 1}),
@@ -783,7 +785,7 @@ TEST_F(Painting, APictureDrawsAgainEachPartThatChangedByItselfNotAllBetweenThem)
 
 TEST_F(Painting, ThePixelsOfPartsAheadAreMadeOneAtATimeAfterThePiecesPictures) {
     std::vector<const Art*> drawn;
-    Layers layers([&](QPainter&, std::span<const DrawItem> items, Rect, const QImage*) {
+    Layers layers([&](QPainter&, std::span<const DrawItem> items, const QRegion&, const QImage*) {
         for (const DrawItem& item : items)
             drawn.push_back(item.art.get());
     });

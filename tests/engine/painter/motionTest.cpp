@@ -1,0 +1,148 @@
+#include "engine/painter/motion.h"
+
+#include "engine/painter/layers.h"
+#include "engine/painter/qt.h"
+
+#include "desktop/qtTest.h"
+
+#include <QPainter>
+
+namespace pikora::test {
+namespace {
+
+/// Frames of plain boxes and pictures of layers, drawn as the painter draws them: a box filled, a picture laid over
+/// what is under it.
+class Moving : public QtTest {
+protected:
+    static DrawItem box(Rect frame, Color color) {
+        return {.art = std::make_shared<const Art>(Art{frame.size(), ShapeArt{.fill = color}}),
+                .transform = Transform::of({frame.x, frame.y}, {1, 1}),
+                .frame = frame,
+                .reach = frame};
+    }
+
+    /// A picture, 100 pixels square unless told, of the boxes given in its own pixels, named `id`.
+    static std::shared_ptr<const Art> layer(std::uintptr_t id, DisplayList content, Size size = {100, 100}) {
+        return std::make_shared<const Art>(
+            Art{size, LayerArt{id, std::make_shared<const DisplayList>(std::move(content)), false}});
+    }
+
+    /// A picture whose halves differ, so that any pixel moved from elsewhere shows.
+    static std::shared_ptr<const Art> opaqueLayer(std::uintptr_t id, Color left, Color right) {
+        return layer(id, {box({0, 0, 50, 100}, left), box({50, 0, 50, 100}, right),
+                          box({20, 20, 10, 10}, Color::hex(0x808080))});
+    }
+
+    static DrawItem placed(const std::shared_ptr<const Art>& art, Point at, Rect clip = {0, 0, 300, 200}) {
+        const Rect frame{at.x, at.y, art->size.width, art->size.height};
+        return {.art = art, .transform = Transform::of(at, {1, 1}), .frame = frame, .reach = frame.intersected(clip)};
+    }
+
+    void draw(const DisplayList& list, QImage& into, const QRegion& area) {
+        QPainter painter(&into);
+        painter.setClipRegion(area);
+        for (const DrawItem& item : list) {
+            painter.setClipRegion(area & toQt(item.reach).toRect());
+            if (const auto* shape = std::get_if<ShapeArt>(&item.art->content))
+                painter.fillRect(toQt(item.frame).toRect(), toQt(shape->fill.from));
+            else
+                painter.drawImage(toQt(item.frame).toRect().topLeft(),
+                                  layers.picture(std::get<LayerArt>(item.art->content), item.art->size).pixels);
+        }
+    }
+
+    /// Draws the first frame whole, then moves what it can of the second: the rest is left to draw.
+    QRegion moveBetween(const DisplayList& first, const DisplayList& second) {
+        canvas.fill(Qt::black);
+        draw(first, canvas, canvas.rect());
+        motion.drawn(first, canvas);
+        const QRegion rest = motion.move(second, canvas, canvas.rect(), layers);
+        draw(second, canvas, rest);
+        QImage anew(canvas.size(), canvas.format());
+        draw(second, anew, anew.rect());
+        EXPECT_TRUE(canvas == anew) << "what it moved is what drawing anew gives";
+        return rest;
+    }
+
+    Layers layers{[](QPainter& painter, std::span<const DrawItem> items, const QRegion& area, const QImage*) {
+        painter.setClipRegion(area);
+        for (const DrawItem& item : items) {
+            const Color fill = std::get<ShapeArt>(item.art->content).fill.from;
+            painter.setCompositionMode(fill.alpha > 0 ? QPainter::CompositionMode_SourceOver
+                                                      : QPainter::CompositionMode_Source);
+            painter.fillRect(toQt(item.frame).toRect(), toQt(fill));
+        }
+    }};
+    Motion motion;
+    QImage canvas{300, 200, QImage::Format_RGB32};
+    const Color sheet = Color::hex(0x203040);
+};
+
+TEST_F(Moving, PicturesThatOnlyMoveAreMovedWithinTheCanvasAndWhatEntersIsLeftToDraw) {
+    const auto one = opaqueLayer(1, Color::hex(0xFF0000), Color::hex(0x00FF00));
+    const auto other = opaqueLayer(2, Color::hex(0x0000FF), Color::hex(0xFFFF00));
+    const DrawItem back = box({0, 0, 300, 200}, sheet);
+    // Two screens side by side sliding left, as in a change of screens.
+    EXPECT_EQ(moveBetween({back, placed(one, {100, 50}), placed(other, {200, 50})},
+                          {back, placed(one, {70, 50}), placed(other, {170, 50})}),
+              QRegion(0, 0, 300, 200) - QRegion(70, 50, 200, 100));
+    // The same moving down, and up, by less than their height: rows read before they are written over.
+    for (const float by : {30.F, -30.F}) {
+        SCOPED_TRACE(by);
+        EXPECT_EQ(moveBetween({back, placed(one, {0, 50})}, {back, placed(one, {0, 50 + by})}),
+                  QRegion(0, 0, 300, 200) - QRegion(0, static_cast<int>(50 + by), 100, 100));
+    }
+    // As wide as the canvas, whose rows lie in one run of memory.
+    const auto wide = layer(4,
+                            {box({0, 0, 150, 100}, Color::hex(0xFF0000)), box({150, 0, 150, 100}, Color::hex(0x00FF00)),
+                             box({20, 20, 10, 10}, Color::white())},
+                            {300, 100});
+    for (const float by : {30.F, -30.F}) {
+        SCOPED_TRACE(by);
+        EXPECT_EQ(moveBetween({back, placed(wide, {0, 50})}, {back, placed(wide, {0, 50 + by})}),
+                  QRegion(0, 0, 300, 200) - QRegion(0, static_cast<int>(50 + by), 300, 100));
+    }
+    // Cut by the clip of a list: of what enters it, only the part that showed is moved.
+    EXPECT_EQ(
+        moveBetween({back, placed(one, {0, 120}, {0, 0, 300, 150})}, {back, placed(one, {0, 100}, {0, 0, 300, 150})}),
+        QRegion(0, 0, 300, 200) - QRegion(0, 100, 100, 30));
+}
+
+TEST_F(Moving, OnlyWhatShowsAsItsOwnPixelsThenAndNowIsMoved) {
+    const auto one = opaqueLayer(1, Color::hex(0xFF0000), Color::hex(0x00FF00));
+    const auto other = opaqueLayer(2, Color::hex(0x0000FF), Color::hex(0xFFFF00));
+    const DrawItem back = box({0, 0, 300, 200}, sheet);
+    const QRegion all(0, 0, 300, 200);
+
+    // A bar in front of where it was and of where it is.
+    const DrawItem bar = box({0, 0, 300, 20}, Color::hex(0xFFFFFF));
+    EXPECT_EQ(moveBetween({back, placed(one, {0, 10}), bar}, {back, placed(one, {0, 30}), bar}),
+              all - QRegion(0, 40, 100, 90));
+
+    // A card with gaps, such as a tile with round corners, on a plain sheet, but not on a see-through one.
+    const auto card = layer(3, {box({10, 0, 80, 100}, Color::hex(0xFF8000))});
+    EXPECT_EQ(moveBetween({back, placed(card, {0, 0})}, {back, placed(card, {0, 20})}), all - QRegion(0, 20, 100, 100));
+    const DrawItem veil = box({0, 0, 300, 200}, Color::white().withAlpha(0.5F));
+    EXPECT_EQ(moveBetween({back, veil, placed(card, {0, 0})}, {back, veil, placed(card, {0, 20})}), all);
+
+    // What changed inside it is drawn anew, the rest moved.
+    const auto changed = layer(1, {box({0, 0, 50, 100}, Color::hex(0xFF0000)),
+                                   box({50, 0, 50, 100}, Color::hex(0x00FF00)), box({20, 20, 10, 10}, Color::white())});
+    EXPECT_EQ(moveBetween({back, placed(one, {0, 0})}, {back, placed(changed, {0, 20})}),
+              all - (QRegion(0, 20, 100, 100) - QRegion(20, 40, 10, 10)));
+
+    // Of two that move apart, only the one of more pixels is moved: moving both could overwrite what one reads.
+    EXPECT_EQ(moveBetween({back, placed(one, {0, 50}), placed(other, {150, 100}, {0, 0, 300, 150})},
+                          {back, placed(one, {10, 50}), placed(other, {140, 100}, {0, 0, 300, 150})}),
+              all - QRegion(10, 50, 100, 100));
+
+    // Nothing is moved in a canvas that another has written into since.
+    canvas.fill(Qt::black);
+    draw({back, placed(one, {0, 0})}, canvas, all);
+    motion.drawn({back, placed(one, {0, 0})}, canvas);
+    canvas.setPixel(0, 0, 0xFF000000);
+    EXPECT_EQ(motion.move({back, placed(one, {0, 20})}, canvas, canvas.rect(), layers), all);
+}
+
+} // namespace
+} // namespace pikora::test
