@@ -137,10 +137,11 @@ const Layers::Picture& Layers::picture(const LayerArt& layer, Size size) {
     return kept;
 }
 
-bool Layers::keptOpaque(const LayerArt& layer) const {
+const Layers::Picture* Layers::kept(const LayerArt& layer) const {
     const auto found = layers_.find(layer.id);
-    return found != layers_.end() && found->second.opaque && found->second.drawn && layer.content &&
-           (found->second.drawn == layer.content || *found->second.drawn == *layer.content);
+    const bool shows = found != layers_.end() && found->second.drawn && layer.content &&
+                       (found->second.drawn == layer.content || *found->second.drawn == *layer.content);
+    return shows ? &found->second : nullptr;
 }
 
 bool Layers::readyOnGround(const LayerArt& layer, Size size, QRgb ground, const QRect& needed) {

@@ -57,9 +57,8 @@ public:
 
     /// The layer's picture, brought up to date with its content.
     const Picture& picture(const LayerArt& layer, Size size);
-    /// Whether a picture is kept for the layer that shows its content as it is and is opaque, so that it is copied
-    /// where it is placed as it is.
-    bool keptOpaque(const LayerArt& layer) const;
+    /// The picture kept for the layer, if it shows the layer's content as it is.
+    const Picture* kept(const LayerArt& layer) const;
     /// Whether the picture, brought up to date, is ready laid on an opaque colour within `needed`, or nearly: a
     /// piece of a list that is placed over a plain sheet is then copied whole rather than blended, and the sheet is
     /// not filled in under it. One that is not is laid on it by prepare(), while the loop is idle, and is drawn as

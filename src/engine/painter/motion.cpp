@@ -126,7 +126,8 @@ QRegion Motion::move(const DisplayList& list, QImage& canvas, const QRect& area,
         std::size_t now;
         std::size_t then;
         QPoint by;
-        QRect changed;
+        /// Where, in the canvas, its pixels are the picture's own.
+        QRegion own;
     };
     std::vector<Moved> moved;
     for (std::size_t index = 0; index < list.size(); ++index) {
@@ -139,19 +140,24 @@ QRegion Motion::move(const DisplayList& list, QImage& canvas, const QRect& area,
         const QPoint by = cornerOf(list[index]) - cornerOf(was);
         if (by.isNull() || was.art->size != list[index].art->size)
             continue;
-        // The canvas holds the very pixels of an opaque picture, and of one with gaps those it makes on a plain
-        // sheet, as a tile with round corners on a list's paper. The picture is yet as the last frame drew it.
-        if (!layers.keptOpaque(wasLayer)) {
-            const auto ground = groundOf(list, index);
-            if (!ground || ground != groundOf(last_, found->second))
-                continue;
+        // The canvas holds the very pixels of an opaque picture, those that one with gaps makes on a plain sheet, as a
+        // tile with round corners on a list's paper, and elsewhere those of its opaque parts, such as the insides of
+        // its cards. The picture is yet as the last frame drew it.
+        const QPoint at = cornerOf(list[index]);
+        const Layers::Picture* picture = layers.kept(wasLayer);
+        const auto ground = groundOf(list, index);
+        QRegion own;
+        if ((picture && picture->opaque) || (ground && ground == groundOf(last_, found->second))) {
+            own = toQt(list[index].frame).toRect();
+        } else if (picture) {
+            for (const QRect& part : picture->solid)
+                own += part.translated(at);
         }
         // What changed in it since, such as a tile's countdown, is drawn anew.
-        QRect changed;
         if (wasLayer.content != layer->content && *wasLayer.content != *layer->content)
-            changed =
-                toQt(difference(*wasLayer.content, *layer->content)).toAlignedRect().translated(cornerOf(list[index]));
-        moved.push_back({index, found->second, by, changed});
+            own -= toQt(difference(*wasLayer.content, *layer->content)).toAlignedRect().translated(at);
+        if (!own.isEmpty())
+            moved.push_back({index, found->second, by, own});
     }
     if (moved.empty())
         return area;
@@ -183,7 +189,7 @@ QRegion Motion::move(const DisplayList& list, QImage& canvas, const QRect& area,
     QRegion into;
     for (std::size_t one = 0; one < moved.size(); ++one) {
         const auto at = std::ranges::lower_bound(thenSorted, then[one]) - thenSorted.begin();
-        into += (shownNow[one] & shownThen[static_cast<std::size_t>(at)].translated(by)) - moved[one].changed;
+        into += shownNow[one] & shownThen[static_cast<std::size_t>(at)].translated(by) & moved[one].own;
     }
     into &= area;
     if (into.isEmpty())

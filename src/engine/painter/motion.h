@@ -15,7 +15,7 @@ class Layers;
 class Motion {
 public:
     /// Moves, within the canvas, the pixels of each picture of a layer that has only moved since the frame last drawn
-    /// into it, opaque or on a plain sheet, where nothing lies in front of the picture then or now; those that moved
+    /// into it, where its pixels are its own and nothing lies in front of the picture then or now; those that moved
     /// by other offsets than the one that most pixels moved by are drawn as usual. Answers what of `area` is left to
     /// draw.
     QRegion move(const DisplayList& list, QImage& canvas, const QRect& area, const Layers& layers);

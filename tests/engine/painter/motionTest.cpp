@@ -108,7 +108,7 @@ TEST_F(Moving, PicturesThatOnlyMoveAreMovedWithinTheCanvasAndWhatEntersIsLeftToD
         QRegion(0, 0, 300, 200) - QRegion(0, 100, 100, 30));
 }
 
-TEST_F(Moving, OnlyWhatShowsAsItsOwnPixelsThenAndNowIsMoved) {
+TEST_F(Moving, OnlyWhatShowsThePicturesOwnPixelsThenAndNowIsMoved) {
     const auto one = opaqueLayer(1, Color::hex(0xFF0000), Color::hex(0x00FF00));
     const auto other = opaqueLayer(2, Color::hex(0x0000FF), Color::hex(0xFFFF00));
     const DrawItem back = box({0, 0, 300, 200}, sheet);
@@ -119,11 +119,14 @@ TEST_F(Moving, OnlyWhatShowsAsItsOwnPixelsThenAndNowIsMoved) {
     EXPECT_EQ(moveBetween({back, placed(one, {0, 10}), bar}, {back, placed(one, {0, 30}), bar}),
               all - QRegion(0, 40, 100, 90));
 
-    // A card with gaps, such as a tile with round corners, on a plain sheet, but not on a see-through one.
-    const auto card = layer(3, {box({10, 0, 80, 100}, Color::hex(0xFF8000))});
+    // A card with a see-through edge and a gap, such as a tile with round corners: moved whole on a plain sheet, as
+    // its pixels are then what it makes on that colour; on a see-through one, only its opaque inside.
+    const auto card = layer(
+        3, {box({0, 0, 10, 100}, Color::hex(0xFF8000).withAlpha(0.5F)), box({10, 0, 80, 100}, Color::hex(0xFF8000))});
     EXPECT_EQ(moveBetween({back, placed(card, {0, 0})}, {back, placed(card, {0, 20})}), all - QRegion(0, 20, 100, 100));
     const DrawItem veil = box({0, 0, 300, 200}, Color::white().withAlpha(0.5F));
-    EXPECT_EQ(moveBetween({back, veil, placed(card, {0, 0})}, {back, veil, placed(card, {0, 20})}), all);
+    EXPECT_EQ(moveBetween({back, veil, placed(card, {0, 0})}, {back, veil, placed(card, {0, 20})}),
+              all - QRegion(10, 20, 80, 100));
 
     // What changed inside it is drawn anew, the rest moved.
     const auto changed = layer(1, {box({0, 0, 50, 100}, Color::hex(0xFF0000)),
