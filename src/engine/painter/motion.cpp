@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <span>
 #include <unordered_map>
@@ -13,51 +14,78 @@
 namespace pikora {
 namespace {
 
-/// The layer whose picture the item places as it is, on whole pixels at full strength: the canvas then holds the
-/// picture's own pixels where it shows, if it is opaque.
-const LayerArt* placedLayer(const DrawItem& item) {
-    const auto* layer = std::get_if<LayerArt>(&item.art->content);
-    return layer && layer->content && item.alpha >= 1 &&
-                   item.transform == Transform::of({item.frame.x, item.frame.y}, {1, 1})
-               ? layer
-               : nullptr;
+QRect pixelsOf(const Rect& rect) {
+    return toQt(rect).toRect();
 }
 
-/// The colour of the plain sheet right beneath all of the item where it shows, if one is: the canvas then holds there
-/// the item's picture laid on that colour, whether the picture is drawn so or over the sheet.
-std::optional<Color> groundOf(std::span<const DrawItem> list, std::size_t index) {
-    const Rect shown = list[index].frame.intersected(list[index].reach);
-    for (std::size_t below = index; below-- > 0;) {
-        const DrawItem& under = list[below];
-        if (!under.reach.intersects(shown))
-            continue;
-        if (const auto fill = plainFill(under); fill && under.frame.intersected(under.reach).contains(shown))
-            return fill;
+/// A plain rectangle without corners, stroke or shadow, however see-through: it changes every pixel under it alike.
+bool evenFill(const DrawItem& item) {
+    const auto* shape = std::get_if<ShapeArt>(&item.art->content);
+    return shape && item.transform.upright() && shape->radius <= 0 && shape->strokeWidth <= 0 &&
+           shape->shadow.blur <= 0 && shape->fill.from == shape->fill.to;
+}
+
+const LayerArt* layerOf(const DrawItem& item) {
+    return std::get_if<LayerArt>(&item.art->content);
+}
+
+/// What the item is known by from one frame to the next: a layer by its name, as its art is made anew for each frame,
+/// anything else by its art.
+std::uintptr_t nameOf(const DrawItem& item) {
+    const LayerArt* layer = layerOf(item);
+    return layer ? layer->id : reinterpret_cast<std::uintptr_t>(item.art.get());
+}
+
+/// How far the item moved since it was `was`, if it did so by whole pixels and nothing else about where and how it
+/// is drawn changed, so that it is drawn as before, only elsewhere.
+std::optional<QPoint> movedBy(const DrawItem& was, const DrawItem& item) {
+    if (!!layerOf(was) != !!layerOf(item) || was.alpha != item.alpha || was.zooming != item.zooming ||
+        was.art->size != item.art->size)
         return std::nullopt;
-    }
-    return std::nullopt;
+    const float dx = item.frame.x - was.frame.x;
+    const float dy = item.frame.y - was.frame.y;
+    if (dx != std::round(dx) || dy != std::round(dy) || item.frame != was.frame.moved(dx, dy))
+        return std::nullopt;
+    const Transform& to = item.transform;
+    const Transform& from = was.transform;
+    if (to.a != from.a || to.b != from.b || to.c != from.c || to.d != from.d || to.tx != from.tx + dx ||
+        to.ty != from.ty + dy)
+        return std::nullopt;
+    return QPoint(static_cast<int>(dx), static_cast<int>(dy));
 }
 
-QPoint cornerOf(const DrawItem& item) {
-    return toQt(item.frame).toRect().topLeft();
+/// Where the item hides what lies behind it, as far as is known without drawing it.
+QRegion coverOf(const DrawItem& item, const Layers& layers) {
+    const LayerArt* layer = layerOf(item);
+    if (!layer)
+        return pixelsOf(opaquePart(item));
+    const Layers::Picture* picture = layers.kept(*layer);
+    if (!picture || item.alpha < 1 || item.transform != Transform::of({item.frame.x, item.frame.y}, {1, 1}))
+        return {};
+    const QRect frame = pixelsOf(item.frame);
+    if (picture->opaque)
+        return frame & pixelsOf(item.reach);
+    QRegion solid;
+    for (const QRect& part : picture->solid)
+        solid += part.translated(frame.topLeft());
+    return solid & pixelsOf(item.reach);
 }
 
-QRect shownPart(const DrawItem& item, const QRect& canvas) {
-    return toQt(item.reach.intersected(item.frame)).toRect() & canvas;
-}
-
-/// Of each of the items at `indices`, in the order of the list, where it shows with nothing of the list in front of it.
-std::vector<QRegion> uncovered(std::span<const DrawItem> list, std::span<const std::size_t> indices,
-                               const QRect& canvas) {
-    std::vector<QRegion> parts(indices.size());
-    QRegion front;
-    std::size_t next = list.size();
-    for (std::size_t at = indices.size(); at-- > 0;) {
-        for (; next > indices[at] + 1; --next) {
-            if (const QRect reach = toQt(list[next - 1].reach).toRect() & canvas; !reach.isEmpty())
-                front += reach;
-        }
-        parts[at] = QRegion(shownPart(list[indices[at]], canvas)) - front;
+/// Of each item of the list that `wanted` tells, where it shows: where it reaches, less what items in front of it hide.
+std::vector<QRegion> shownParts(std::span<const DrawItem> list, const std::vector<bool>& wanted, const Layers& layers,
+                                const QRect& canvas) {
+    std::vector<QRegion> parts(list.size());
+    QRegion hidden;
+    const auto lowest = std::ranges::find(wanted, true) - wanted.begin();
+    for (auto index = static_cast<std::ptrdiff_t>(list.size()); index-- > lowest;) {
+        const DrawItem& item = list[static_cast<std::size_t>(index)];
+        const QRect reach = pixelsOf(item.reach) & canvas;
+        if (reach.isEmpty())
+            continue;
+        if (wanted[static_cast<std::size_t>(index)])
+            parts[static_cast<std::size_t>(index)] = hidden.isEmpty() ? QRegion(reach) : QRegion(reach) - hidden;
+        if (index > lowest)
+            hidden += coverOf(item, layers) & reach;
     }
     return parts;
 }
@@ -116,82 +144,105 @@ void shift(QImage& canvas, const QRegion& into, QPoint by) {
 QRegion Motion::move(const DisplayList& list, QImage& canvas, const QRect& area, const Layers& layers) {
     if (last_.empty() || canvas.cacheKey() != canvasKey_ || canvas.depth() != 32)
         return area;
-    std::unordered_map<std::uintptr_t, std::size_t> before;
-    for (std::size_t index = 0; index < last_.size(); ++index) {
-        if (const LayerArt* layer = placedLayer(last_[index]))
-            before.emplace(layer->id, index);
-    }
-    // Each picture that only moved, with where it was and how far it went.
-    struct Moved {
-        std::size_t now;
-        std::size_t then;
-        QPoint by;
-        /// Where, in the canvas, its pixels are the picture's own.
-        QRegion own;
-    };
-    std::vector<Moved> moved;
-    for (std::size_t index = 0; index < list.size(); ++index) {
-        const LayerArt* layer = placedLayer(list[index]);
-        const auto found = layer ? before.find(layer->id) : before.end();
-        if (found == before.end())
-            continue;
-        const DrawItem& was = last_[found->second];
-        const LayerArt& wasLayer = std::get<LayerArt>(was.art->content);
-        const QPoint by = cornerOf(list[index]) - cornerOf(was);
-        if (by.isNull() || was.art->size != list[index].art->size)
-            continue;
-        // The canvas holds the very pixels of an opaque picture, those that one with gaps makes on a plain sheet, as a
-        // tile with round corners on a list's paper, and elsewhere those of its opaque parts, such as the insides of
-        // its cards. The picture is yet as the last frame drew it.
-        const QPoint at = cornerOf(list[index]);
-        const Layers::Picture* picture = layers.kept(wasLayer);
-        const auto ground = groundOf(list, index);
-        QRegion own;
-        if ((picture && picture->opaque) || (ground && ground == groundOf(last_, found->second))) {
-            own = toQt(list[index].frame).toRect();
-        } else if (picture) {
-            for (const QRect& part : picture->solid)
-                own += part.translated(at);
-        }
-        // What changed in it since, such as a tile's countdown, is drawn anew.
-        if (wasLayer.content != layer->content && *wasLayer.content != *layer->content)
-            own -= toQt(difference(*wasLayer.content, *layer->content)).toAlignedRect().translated(at);
-        if (!own.isEmpty())
-            moved.push_back({index, found->second, by, own});
-    }
-    if (moved.empty())
-        return area;
+    std::unordered_multimap<std::uintptr_t, std::size_t> before;
+    for (std::size_t index = 0; index < last_.size(); ++index)
+        before.emplace(nameOf(last_[index]), index);
+
     // Pixels that move by different offsets could overwrite each other's: only those of the offset that most pixels
     // moved by are moved, as all do in a slide or a scroll.
-    const QRect whole = canvas.rect();
     std::vector<std::pair<QPoint, qint64>> offsets;
-    for (const Moved& one : moved) {
-        const QRect shown = shownPart(list[one.now], whole);
-        const qint64 pixels = qint64{shown.width()} * shown.height();
-        const auto same = std::ranges::find(offsets, one.by, &std::pair<QPoint, qint64>::first);
-        if (same == offsets.end())
-            offsets.emplace_back(one.by, pixels);
-        else
-            same->second += pixels;
+    for (const DrawItem& item : list) {
+        const auto [from, to] = before.equal_range(nameOf(item));
+        for (auto found = from; found != to; ++found) {
+            const auto by = movedBy(last_[found->second], item);
+            if (!by || by->isNull())
+                continue;
+            const qint64 pixels = qint64{pixelsOf(item.reach).width()} * pixelsOf(item.reach).height();
+            const auto same = std::ranges::find(offsets, *by, &std::pair<QPoint, qint64>::first);
+            if (same == offsets.end())
+                offsets.emplace_back(*by, pixels);
+            else
+                same->second += pixels;
+        }
     }
+    if (offsets.empty())
+        return area;
     const QPoint by = std::ranges::max(offsets, {}, &std::pair<QPoint, qint64>::second).first;
-    std::erase_if(moved, [&](const Moved& one) { return one.by != by; });
 
-    std::vector<std::size_t> now(moved.size());
-    std::ranges::transform(moved, now.begin(), &Moved::now);
-    std::vector<std::size_t> then(moved.size());
-    std::ranges::transform(moved, then.begin(), &Moved::then);
-    // The list is back to front, and so are the pictures, even where two have swapped places in it.
-    std::vector<std::size_t> thenSorted = then;
-    std::ranges::sort(thenSorted);
-    const std::vector<QRegion> shownNow = uncovered(list, now, whole);
-    const std::vector<QRegion> shownThen = uncovered(last_, thenSorted, whole);
-    QRegion into;
-    for (std::size_t one = 0; one < moved.size(); ++one) {
-        const auto at = std::ranges::lower_bound(thenSorted, then[one]) - thenSorted.begin();
-        into += shownNow[one] & shownThen[static_cast<std::size_t>(at)].translated(by) & moved[one].own;
+    // Each item of the frame is the one before, moved by that offset or left where it was, or new, or changed.
+    enum class Kind : std::uint8_t { New, Moved, Still };
+    std::vector<Kind> kinds(list.size(), Kind::New);
+    std::vector<std::size_t> was(list.size(), 0);
+    std::vector<bool> matched(last_.size(), false);
+    std::ptrdiff_t lastMatched = -1;
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        const DrawItem& item = list[index];
+        const auto [from, to] = before.equal_range(nameOf(item));
+        for (auto found = from; found != to && kinds[index] == Kind::New; ++found) {
+            const DrawItem& then = last_[found->second];
+            const auto moved = matched[found->second] ? std::nullopt : movedBy(then, item);
+            const LayerArt* layer = layerOf(item);
+            // A layer that stays where it was is the same only if what it shows is.
+            const bool same = !layer || layerOf(then)->content == layer->content ||
+                              (layerOf(then)->content && layer->content && *layerOf(then)->content == *layer->content);
+            if (moved == by || (moved && moved->isNull() && same)) {
+                kinds[index] = *moved == by ? Kind::Moved : Kind::Still;
+                was[index] = found->second;
+                matched[found->second] = true;
+            }
+        }
+        if (kinds[index] == Kind::New)
+            continue;
+        // The items are drawn back to front: those that swapped places would cover each other otherwise.
+        if (static_cast<std::ptrdiff_t>(was[index]) < lastMatched)
+            return area;
+        lastMatched = static_cast<std::ptrdiff_t>(was[index]);
     }
-    into &= area;
+
+    // Where what shows now differs from what showed the offset away before, which is drawn anew: what is new, changed
+    // or gone where it shows; what stays, unless it changes each pixel alike, where it shows then or now; the edge of
+    // a plain fill that stays, and of what moves where a clip cuts it differently.
+    const QRect whole = canvas.rect();
+    std::vector<bool> wantedNow(list.size(), true);
+    std::vector<bool> wantedThen(last_.size(), false);
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        if (kinds[index] != Kind::New)
+            wantedThen[was[index]] = true;
+    }
+    for (std::size_t index = 0; index < last_.size(); ++index)
+        wantedThen[index] = wantedThen[index] || !matched[index];
+    const std::vector<QRegion> shownNow = shownParts(list, wantedNow, layers, whole);
+    const std::vector<QRegion> shownThen = shownParts(last_, wantedThen, layers, whole);
+    QRegion redrawn;
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        const DrawItem& item = list[index];
+        if (kinds[index] == Kind::New) {
+            redrawn += shownNow[index];
+            continue;
+        }
+        const QRegion either = shownNow[index] + shownThen[was[index]].translated(by);
+        const DrawItem& then = last_[was[index]];
+        if (kinds[index] == Kind::Still) {
+            const QRegion filled(pixelsOf(item.frame.intersected(item.reach)));
+            redrawn += evenFill(item) ? either & (filled ^ filled.translated(by)) : either;
+            continue;
+        }
+        const QRect reach = pixelsOf(item.reach);
+        const QRect reachThen = pixelsOf(then.reach).translated(by);
+        if (reach != reachThen)
+            redrawn += either & (QRegion(reach) ^ QRegion(reachThen));
+        // What changed inside a picture that moved, such as a tile's countdown.
+        if (const LayerArt* layer = layerOf(item);
+            layer && layerOf(then)->content != layer->content && *layerOf(then)->content != *layer->content)
+            redrawn += toQt(difference(*layerOf(then)->content, *layer->content))
+                           .toAlignedRect()
+                           .translated(pixelsOf(item.frame).topLeft());
+    }
+    for (std::size_t index = 0; index < last_.size(); ++index) {
+        if (!matched[index])
+            redrawn += shownThen[index].translated(by);
+    }
+    const QRegion into = (QRegion(area) & whole & whole.translated(by)) - redrawn;
     if (into.isEmpty())
         return area;
     shift(canvas, into, by);

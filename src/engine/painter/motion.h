@@ -1,6 +1,6 @@
-// Pictures that only move from one frame to the next, as the screens of a slide or the rows of a list do, are moved
-// within the canvas rather than copied into it again from where they are kept: the canvas was written last and is
-// near at hand, while the pictures of a large screen are read from memory, at about twice the cost.
+// What only moves from one frame to the next, as the screens of a slide or the rows of a list do, is moved within the
+// canvas rather than drawn or copied into it again: the canvas was written last and is near at hand, while the
+// pictures of a large screen are read from memory, at about twice the cost.
 #pragma once
 
 #include "engine/displayList.h"
@@ -14,10 +14,10 @@ class Layers;
 
 class Motion {
 public:
-    /// Moves, within the canvas, the pixels of each picture of a layer that has only moved since the frame last drawn
-    /// into it, where its pixels are its own and nothing lies in front of the picture then or now; those that moved
-    /// by other offsets than the one that most pixels moved by are drawn as usual. Answers what of `area` is left to
-    /// draw.
+    /// Moves within the canvas, by the whole pixels that most of what moved since the frame last drawn into it moved
+    /// by, each pixel of `area` whose items show now as theirs did that far away then: those that moved by it, and
+    /// the plain sheets they lie on. Answers what of `area` is left to draw: what comes in, changed, stays in front or
+    /// shows through from behind, and all of it in a canvas that something else has written into since.
     QRegion move(const DisplayList& list, QImage& canvas, const QRect& area, const Layers& layers);
     /// Remembers the frame as the canvas now shows it.
     void drawn(const DisplayList& list, const QImage& canvas);

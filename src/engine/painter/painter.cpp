@@ -15,8 +15,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <span>
 
 namespace pikora {
@@ -415,18 +413,6 @@ std::string Painter::encode(const DisplayList& list, Size pixels, const Encoding
 }
 
 void Painter::paint(const DisplayList& list, QImage& canvas, Rect area) {
-    if (std::getenv("PAINT_LIST")) {
-        std::fprintf(stderr, "\n<LIST area %.0f,%.0f %.0fx%.0f n=%zu:", area.x, area.y, area.width, area.height,
-                     list.size());
-        for (const DrawItem& item : list) {
-            const char* kinds[] = {"shape", "line", "picture", "bitmap", "text", "layer"};
-            const auto* layer = std::get_if<LayerArt>(&item.art->content);
-            std::fprintf(stderr, " [%s%s %.0f,%.0f %.0fx%.0f a%.2f]", kinds[item.art->content.index()],
-                         layer && layer->opaque ? "/opq" : "", item.frame.x, item.frame.y, item.frame.width,
-                         item.frame.height, item.alpha);
-        }
-        std::fprintf(stderr, ">\n");
-    }
     rasters_->sizeFor(canvas.size());
     backdrop_->paint(list, canvas, motion_->move(list, canvas, toQt(area).toRect(), *layers_));
     motion_->drawn(list, canvas);

@@ -78,19 +78,20 @@ protected:
     const Color sheet = Color::hex(0x203040);
 };
 
-TEST_F(Moving, PicturesThatOnlyMoveAreMovedWithinTheCanvasAndWhatEntersIsLeftToDraw) {
+TEST_F(Moving, WhatOnlyMovesIsMovedWithinTheCanvasAndWhatEntersIsLeftToDraw) {
     const auto one = opaqueLayer(1, Color::hex(0xFF0000), Color::hex(0x00FF00));
     const auto other = opaqueLayer(2, Color::hex(0x0000FF), Color::hex(0xFFFF00));
+    // A plain sheet changes every pixel alike: what lies on it moves with what moves.
     const DrawItem back = box({0, 0, 300, 200}, sheet);
-    // Two screens side by side sliding left, as in a change of screens.
+    // Two screens side by side sliding left, as in a change of screens: only what comes in at the edge is drawn.
     EXPECT_EQ(moveBetween({back, placed(one, {100, 50}), placed(other, {200, 50})},
                           {back, placed(one, {70, 50}), placed(other, {170, 50})}),
-              QRegion(0, 0, 300, 200) - QRegion(70, 50, 200, 100));
+              QRegion(270, 0, 30, 200));
     // The same moving down, and up, by less than their height: rows read before they are written over.
     for (const float by : {30.F, -30.F}) {
         SCOPED_TRACE(by);
         EXPECT_EQ(moveBetween({back, placed(one, {0, 50})}, {back, placed(one, {0, 50 + by})}),
-                  QRegion(0, 0, 300, 200) - QRegion(0, static_cast<int>(50 + by), 100, 100));
+                  QRegion(0, by > 0 ? 0 : 170, 300, 30));
     }
     // As wide as the canvas, whose rows lie in one run of memory.
     const auto wide = layer(4,
@@ -100,46 +101,52 @@ TEST_F(Moving, PicturesThatOnlyMoveAreMovedWithinTheCanvasAndWhatEntersIsLeftToD
     for (const float by : {30.F, -30.F}) {
         SCOPED_TRACE(by);
         EXPECT_EQ(moveBetween({back, placed(wide, {0, 50})}, {back, placed(wide, {0, 50 + by})}),
-                  QRegion(0, 0, 300, 200) - QRegion(0, static_cast<int>(50 + by), 300, 100));
+                  QRegion(0, by > 0 ? 0 : 170, 300, 30));
     }
-    // Cut by the clip of a list: of what enters it, only the part that showed is moved.
+    // Cut by the clip of a list: what enters it is drawn.
     EXPECT_EQ(
         moveBetween({back, placed(one, {0, 120}, {0, 0, 300, 150})}, {back, placed(one, {0, 100}, {0, 0, 300, 150})}),
-        QRegion(0, 0, 300, 200) - QRegion(0, 100, 100, 30));
+        QRegion(0, 130, 100, 20) + QRegion(0, 180, 300, 20));
 }
 
-TEST_F(Moving, OnlyWhatShowsThePicturesOwnPixelsThenAndNowIsMoved) {
+TEST_F(Moving, WhatShowsOtherwiseThanItsLikeTheOffsetAwayDidIsLeftToDraw) {
     const auto one = opaqueLayer(1, Color::hex(0xFF0000), Color::hex(0x00FF00));
     const auto other = opaqueLayer(2, Color::hex(0x0000FF), Color::hex(0xFFFF00));
     const DrawItem back = box({0, 0, 300, 200}, sheet);
-    const QRegion all(0, 0, 300, 200);
+    const QRegion top(0, 0, 300, 20);
 
-    // A bar in front of where it was and of where it is.
-    const DrawItem bar = box({0, 0, 300, 20}, Color::hex(0xFFFFFF));
-    EXPECT_EQ(moveBetween({back, placed(one, {0, 10}), bar}, {back, placed(one, {0, 30}), bar}),
-              all - QRegion(0, 40, 100, 90));
+    // A badge that stays in front, where it is and where it would have come from; and the edges of a bar that stays.
+    const auto badge = layer(5, {box({0, 0, 60, 60}, Color::white())}, {60, 60});
+    const DrawItem bar = box({0, 150, 300, 20}, Color::hex(0xFFFFFF).withAlpha(0.5F));
+    EXPECT_EQ(moveBetween({back, placed(one, {0, 10}), placed(badge, {150, 60}), bar},
+                          {back, placed(one, {0, 30}), placed(badge, {150, 60}), bar}),
+              top + QRegion(150, 60, 60, 80) + QRegion(0, 150, 300, 40));
 
-    // A card with a see-through edge and a gap, such as a tile with round corners: moved whole on a plain sheet, as
-    // its pixels are then what it makes on that colour; on a see-through one, only its opaque inside.
+    // A card with a see-through edge over art that stays: only its opaque inside is moved.
+    const auto art =
+        layer(6, {box({0, 0, 300, 200}, Color::hex(0x406080)), box({100, 0, 100, 200}, Color::white())}, {300, 200});
     const auto card = layer(
         3, {box({0, 0, 10, 100}, Color::hex(0xFF8000).withAlpha(0.5F)), box({10, 0, 80, 100}, Color::hex(0xFF8000))});
-    EXPECT_EQ(moveBetween({back, placed(card, {0, 0})}, {back, placed(card, {0, 20})}), all - QRegion(0, 20, 100, 100));
-    const DrawItem veil = box({0, 0, 300, 200}, Color::white().withAlpha(0.5F));
-    EXPECT_EQ(moveBetween({back, veil, placed(card, {0, 0})}, {back, veil, placed(card, {0, 20})}),
-              all - QRegion(10, 20, 80, 100));
+    EXPECT_EQ(moveBetween({placed(art, {0, 0}), placed(card, {0, 0})}, {placed(art, {0, 0}), placed(card, {0, 20})}),
+              QRegion(0, 0, 300, 200) - QRegion(10, 20, 80, 100));
 
-    // What changed inside it is drawn anew, the rest moved.
+    // What changed inside a picture that moved is drawn anew.
     const auto changed = layer(1, {box({0, 0, 50, 100}, Color::hex(0xFF0000)),
                                    box({50, 0, 50, 100}, Color::hex(0x00FF00)), box({20, 20, 10, 10}, Color::white())});
     EXPECT_EQ(moveBetween({back, placed(one, {0, 0})}, {back, placed(changed, {0, 20})}),
-              all - (QRegion(0, 20, 100, 100) - QRegion(20, 40, 10, 10)));
+              top + QRegion(20, 40, 10, 10));
 
     // Of two that move apart, only the one of more pixels is moved: moving both could overwrite what one reads.
     EXPECT_EQ(moveBetween({back, placed(one, {0, 50}), placed(other, {150, 100}, {0, 0, 300, 150})},
                           {back, placed(one, {10, 50}), placed(other, {140, 100}, {0, 0, 300, 150})}),
-              all - QRegion(10, 50, 100, 100));
+              QRegion(0, 0, 10, 200) + QRegion(140, 100, 120, 50));
 
-    // Nothing is moved in a canvas that another has written into since.
+    // Nothing is moved where two that move have swapped places back to front, or in a canvas that another has
+    // written into since.
+    const QRegion all(0, 0, 300, 200);
+    EXPECT_EQ(moveBetween({back, placed(one, {0, 0}), placed(other, {50, 0})},
+                          {back, placed(other, {50, 20}), placed(one, {0, 20})}),
+              all);
     canvas.fill(Qt::black);
     draw({back, placed(one, {0, 0})}, canvas, all);
     motion.drawn({back, placed(one, {0, 0})}, canvas);
