@@ -48,9 +48,10 @@ void Backdrop::paint(const DisplayList& list, QImage& canvas, const QRegion& are
         last_ = list;
         return;
     }
-    // How much of the canvas the frame redraws, taken as all that lies within the bounds of what it redraws.
-    const QRect bounds = area.boundingRect();
-    const float redrawnNow = static_cast<float>(bounds.width()) * static_cast<float>(bounds.height());
+    // How much of the canvas the frame redraws.
+    float redrawnNow = 0;
+    for (const QRect& part : area)
+        redrawnNow += static_cast<float>(part.width()) * static_cast<float>(part.height());
     const float canvasPixels = static_cast<float>(canvas.width() * canvas.height());
     const Rect whole{0, 0, static_cast<float>(canvas.width()), static_cast<float>(canvas.height())};
     // What lies behind a list may change from frame to frame, such as pictures that drift on a screen seen through a

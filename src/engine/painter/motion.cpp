@@ -29,6 +29,13 @@ const LayerArt* layerOf(const DrawItem& item) {
     return std::get_if<LayerArt>(&item.art->content);
 }
 
+/// Whether the two show the same, as an art that is not a layer's does.
+bool sameContent(const DrawItem& was, const DrawItem& item) {
+    const LayerArt* then = layerOf(was);
+    const LayerArt* now = layerOf(item);
+    return !now || then->content == now->content || (then->content && now->content && *then->content == *now->content);
+}
+
 /// What the item is known by from one frame to the next: a layer by its name, as its art is made anew for each frame,
 /// anything else by its art.
 std::uintptr_t nameOf(const DrawItem& item) {
@@ -37,10 +44,14 @@ std::uintptr_t nameOf(const DrawItem& item) {
 }
 
 /// How far the item moved since it was `was`, if it did so by whole pixels and nothing else about where and how it
-/// is drawn changed, so that it is drawn as before, only elsewhere.
+/// is drawn changed, so that it is drawn as before, only elsewhere: what is upright and neither mirrored nor turned,
+/// whose pixels are made once and copied, or traced on whole pixels. Not a corner of one pixel, which Qt traces a
+/// little otherwise depending on where it lies.
 std::optional<QPoint> movedBy(const DrawItem& was, const DrawItem& item) {
     if (!!layerOf(was) != !!layerOf(item) || was.alpha != item.alpha || was.zooming != item.zooming ||
-        was.art->size != item.art->size)
+        was.art->size != item.art->size || !item.transform.upright() || item.transform.a <= 0 || item.transform.d <= 0)
+        return std::nullopt;
+    if (const auto* shape = std::get_if<ShapeArt>(&item.art->content); shape && shape->radius > 0 && shape->radius <= 1)
         return std::nullopt;
     const float dx = item.frame.x - was.frame.x;
     const float dy = item.frame.y - was.frame.y;
@@ -71,15 +82,16 @@ QRegion coverOf(const DrawItem& item, const Layers& layers) {
     return solid & pixelsOf(item.reach);
 }
 
-/// Of each item of the list that `wanted` tells, where it shows: where it reaches, less what items in front of it hide.
+/// Of each item of the list that `wanted` tells, where it shows within `clip`: where it reaches, less what items in
+/// front of it hide.
 std::vector<QRegion> shownParts(std::span<const DrawItem> list, const std::vector<bool>& wanted, const Layers& layers,
-                                const QRect& canvas) {
+                                const QRect& clip) {
     std::vector<QRegion> parts(list.size());
     QRegion hidden;
     const auto lowest = std::ranges::find(wanted, true) - wanted.begin();
     for (auto index = static_cast<std::ptrdiff_t>(list.size()); index-- > lowest;) {
         const DrawItem& item = list[static_cast<std::size_t>(index)];
-        const QRect reach = pixelsOf(item.reach) & canvas;
+        const QRect reach = pixelsOf(item.reach) & clip;
         if (reach.isEmpty())
             continue;
         if (wanted[static_cast<std::size_t>(index)])
@@ -181,15 +193,16 @@ QRegion Motion::move(const DisplayList& list, QImage& canvas, const QRect& area,
         for (auto found = from; found != to && kinds[index] == Kind::New; ++found) {
             const DrawItem& then = last_[found->second];
             const auto moved = matched[found->second] ? std::nullopt : movedBy(then, item);
-            const LayerArt* layer = layerOf(item);
-            // A layer that stays where it was is the same only if what it shows is.
-            const bool same = !layer || layerOf(then)->content == layer->content ||
-                              (layerOf(then)->content && layer->content && *layerOf(then)->content == *layer->content);
-            if (moved == by || (moved && moved->isNull() && same)) {
-                kinds[index] = *moved == by ? Kind::Moved : Kind::Still;
-                was[index] = found->second;
-                matched[found->second] = true;
-            }
+            if (!moved || (*moved != by && !moved->isNull()))
+                continue;
+            // A layer is the same only if what it shows is; one that moved may have changed inside, where it is then
+            // drawn anew, if its picture is placed as it is, pixel for pixel.
+            if (!sameContent(then, item) && (moved->isNull() || !layerOf(then)->content || !layerOf(item)->content ||
+                                             item.transform != Transform::of({item.frame.x, item.frame.y}, {1, 1})))
+                continue;
+            kinds[index] = moved->isNull() ? Kind::Still : Kind::Moved;
+            was[index] = found->second;
+            matched[found->second] = true;
         }
         if (kinds[index] == Kind::New)
             continue;
@@ -202,17 +215,24 @@ QRegion Motion::move(const DisplayList& list, QImage& canvas, const QRect& area,
     // Where what shows now differs from what showed the offset away before, which is drawn anew: what is new, changed
     // or gone where it shows; what stays, unless it changes each pixel alike, where it shows then or now; the edge of
     // a plain fill that stays, and of what moves where a clip cuts it differently.
+    // Only what shows within the area counts, now and the offset away before; what moves as a whole only hides.
     const QRect whole = canvas.rect();
-    std::vector<bool> wantedNow(list.size(), true);
+    const QRect clipNow = area & whole;
+    const QRect clipThen = area.translated(-by) & whole;
+    const auto cutAnew = [&](std::size_t index) {
+        return pixelsOf(list[index].reach) != pixelsOf(last_[was[index]].reach).translated(by);
+    };
+    std::vector<bool> wantedNow(list.size(), false);
     std::vector<bool> wantedThen(last_.size(), false);
     for (std::size_t index = 0; index < list.size(); ++index) {
+        wantedNow[index] = kinds[index] != Kind::Moved || cutAnew(index);
         if (kinds[index] != Kind::New)
-            wantedThen[was[index]] = true;
+            wantedThen[was[index]] = wantedNow[index];
     }
     for (std::size_t index = 0; index < last_.size(); ++index)
         wantedThen[index] = wantedThen[index] || !matched[index];
-    const std::vector<QRegion> shownNow = shownParts(list, wantedNow, layers, whole);
-    const std::vector<QRegion> shownThen = shownParts(last_, wantedThen, layers, whole);
+    const std::vector<QRegion> shownNow = shownParts(list, wantedNow, layers, clipNow);
+    const std::vector<QRegion> shownThen = shownParts(last_, wantedThen, layers, clipThen);
     QRegion redrawn;
     for (std::size_t index = 0; index < list.size(); ++index) {
         const DrawItem& item = list[index];
@@ -223,17 +243,16 @@ QRegion Motion::move(const DisplayList& list, QImage& canvas, const QRect& area,
         const QRegion either = shownNow[index] + shownThen[was[index]].translated(by);
         const DrawItem& then = last_[was[index]];
         if (kinds[index] == Kind::Still) {
+            // Where a clip, or what it lies under, cuts it otherwise, its edge is elsewhere too.
             const QRegion filled(pixelsOf(item.frame.intersected(item.reach)));
-            redrawn += evenFill(item) ? either & (filled ^ filled.translated(by)) : either;
+            const QRegion filledThen(pixelsOf(then.frame.intersected(then.reach)));
+            redrawn += evenFill(item) ? either & (filled ^ filledThen.translated(by)) : either;
             continue;
         }
-        const QRect reach = pixelsOf(item.reach);
-        const QRect reachThen = pixelsOf(then.reach).translated(by);
-        if (reach != reachThen)
-            redrawn += either & (QRegion(reach) ^ QRegion(reachThen));
+        if (cutAnew(index))
+            redrawn += either & (QRegion(pixelsOf(item.reach)) ^ QRegion(pixelsOf(then.reach).translated(by)));
         // What changed inside a picture that moved, such as a tile's countdown.
-        if (const LayerArt* layer = layerOf(item);
-            layer && layerOf(then)->content != layer->content && *layerOf(then)->content != *layer->content)
+        if (const LayerArt* layer = layerOf(item); layer && !sameContent(then, item))
             redrawn += toQt(difference(*layerOf(then)->content, *layer->content))
                            .toAlignedRect()
                            .translated(pixelsOf(item.frame).topLeft());

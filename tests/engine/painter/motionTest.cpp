@@ -103,6 +103,11 @@ TEST_F(Moving, WhatOnlyMovesIsMovedWithinTheCanvasAndWhatEntersIsLeftToDraw) {
         EXPECT_EQ(moveBetween({back, placed(wide, {0, 50})}, {back, placed(wide, {0, 50 + by})}),
                   QRegion(0, by > 0 ? 0 : 170, 300, 30));
     }
+    // Moving right past a still strip in front of it, narrower than the step: each row is moved from its right end.
+    const auto pin = layer(7, {box({0, 0, 5, 100}, Color::white())}, {5, 100});
+    EXPECT_EQ(moveBetween({back, placed(one, {0, 50}), placed(pin, {50, 50})},
+                          {back, placed(one, {10, 50}), placed(pin, {50, 50})}),
+              QRegion(0, 0, 10, 200) + QRegion(50, 50, 5, 100) + QRegion(60, 50, 5, 100));
     // Cut by the clip of a list: what enters it is drawn.
     EXPECT_EQ(
         moveBetween({back, placed(one, {0, 120}, {0, 0, 300, 150})}, {back, placed(one, {0, 100}, {0, 0, 300, 150})}),
@@ -130,6 +135,15 @@ TEST_F(Moving, WhatShowsOtherwiseThanItsLikeTheOffsetAwayDidIsLeftToDraw) {
     EXPECT_EQ(moveBetween({placed(art, {0, 0}), placed(card, {0, 0})}, {placed(art, {0, 0}), placed(card, {0, 20})}),
               QRegion(0, 0, 300, 200) - QRegion(10, 20, 80, 100));
 
+    // A plain fill in front of it that stays, but that its clip cuts otherwise now: its edge then and now is drawn.
+    const auto deep =
+        layer(8, {box({0, 0, 300, 100}, Color::hex(0x00FF00)), box({0, 50, 300, 50}, Color::white())}, {300, 100});
+    const DrawItem cover = box({0, 0, 300, 100}, Color::hex(0xFF0000));
+    DrawItem cut = cover;
+    cut.reach = {0, 0, 300, 50};
+    EXPECT_EQ(moveBetween({back, placed(deep, {0, 40}), cover}, {back, placed(deep, {0, 50}), cut}),
+              QRegion(0, 0, 300, 10) + QRegion(0, 50, 300, 60));
+
     // What changed inside a picture that moved is drawn anew.
     const auto changed = layer(1, {box({0, 0, 50, 100}, Color::hex(0xFF0000)),
                                    box({50, 0, 50, 100}, Color::hex(0x00FF00)), box({20, 20, 10, 10}, Color::white())});
@@ -150,6 +164,8 @@ TEST_F(Moving, WhatShowsOtherwiseThanItsLikeTheOffsetAwayDidIsLeftToDraw) {
     canvas.fill(Qt::black);
     draw({back, placed(one, {0, 0})}, canvas, all);
     motion.drawn({back, placed(one, {0, 0})}, canvas);
+    QImage another = canvas.copy();
+    EXPECT_EQ(motion.move({back, placed(one, {0, 20})}, another, another.rect(), layers), all);
     canvas.setPixel(0, 0, 0xFF000000);
     EXPECT_EQ(motion.move({back, placed(one, {0, 20})}, canvas, canvas.rect(), layers), all);
 }

@@ -335,7 +335,9 @@ TEST_F(Painting, ACardThatSlidesInIsOnePictureWhileItMovesAndLooksAsItsPartsWoul
             clock.setText("4:58");
         paint();
         loop.runIdle();
-        painter.paint(stage.frame(), whole, {0, 0, 1280, 2280});
+        // Drawn by another painter, so that this one goes on moving what only moves within the canvas.
+        Painter anew{files};
+        anew.paint(stage.frame(), whole, {0, 0, 1280, 2280});
         ASSERT_TRUE(canvas == whole) << "what it redraws is what it would draw anew";
         if (frame == 0) {
             EXPECT_EQ(pictures(), 0) << "unready when it starts to move, it is drawn as its parts";
@@ -375,7 +377,9 @@ TEST_F(Painting, APageThatRisesInAScreenThatSlidesInIsOnePictureOnTopOfTheScreen
         loop.advanceBy(16ms);
         paint();
         loop.runIdle();
-        painter.paint(stage.frame(), whole, {0, 0, 1280, 2280});
+        // Drawn by another painter, so that this one goes on moving what only moves within the canvas.
+        Painter anew{files};
+        anew.paint(stage.frame(), whole, {0, 0, 1280, 2280});
         ASSERT_TRUE(canvas == whole) << "what it redraws is what it would draw anew";
         if (frame < 2)
             continue;
@@ -434,7 +438,9 @@ TEST_F(Painting, APageThatRisesInAScreenThatFadesIsOnePictureOnlyWhereNothingOfT
         stage.compose(canvas.width());
         ASSERT_EQ(pages(), 0);
         QImage whole(canvas.size(), canvas.format());
-        painter.paint(stage.frame(), whole, {0, 0, 1280, 2280});
+        // Drawn by another painter, so that this one goes on moving what only moves within the canvas.
+        Painter anew{files};
+        anew.paint(stage.frame(), whole, {0, 0, 1280, 2280});
         EXPECT_LE(largestDifference(moving, whole), 1);
         back.remove();
         screen.remove();
@@ -517,7 +523,9 @@ TEST_F(Painting, AListThatScrollsLooksAsItsPartsWouldWhetherDrawnAheadOrInTheFra
         paint();
         if (offset > 100)
             loop.runIdle();
-        painter.paint(stage.frame(), whole, {0, 0, 1280, 2280});
+        // Drawn by another painter, so that this one goes on moving what only moves within the canvas.
+        Painter anew{files};
+        anew.paint(stage.frame(), whole, {0, 0, 1280, 2280});
         ASSERT_TRUE(canvas == whole) << "what it redraws is what it would draw anew";
     }
     list.content().node()->tiles = false;
