@@ -113,14 +113,26 @@ Rect Stage::compose(int pixelWidth) {
     for (DrawItem& item : next)
         item.zooming = item.zooming && !resized;
     Rect changedPixels = resized ? canvas : difference(frame_, next);
+    const DisplayList* before = &frame_;
     // A screen or a group that has come to rest is listed as its parts again, which show what its picture did.
     DisplayList open;
     if (!changedPixels.empty() && !resized && letGoOfPicture(frame_, next)) {
         open = unpacked(frame_);
         const Rect opened = difference(open, next);
-        if (opened.width * opened.height < changedPixels.width * changedPixels.height)
+        if (opened.width * opened.height < changedPixels.width * changedPixels.height) {
             changedPixels = opened;
+            before = &open;
+        }
     }
+    changedParts_.clear();
+    if (!resized && before->size() == next.size()) {
+        for (const Rect& part : differences(*before, next)) {
+            if (const Rect inside = part.intersected(changedPixels); !inside.empty())
+                changedParts_.push_back(inside);
+        }
+    }
+    if (changedParts_.empty() && !changedPixels.empty())
+        changedParts_.push_back(changedPixels);
     if (!resized)
         takeLooks(open.empty() ? frame_ : open, next);
     frame_ = std::move(next);

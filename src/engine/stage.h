@@ -55,6 +55,9 @@ public:
     /// Lays the next frame out for a canvas that is `pixelWidth` wide, and answers the pixels in which it differs
     /// from the last: empty when there is nothing to draw.
     Rect compose(int pixelWidth);
+    /// The parts of that difference, each by itself, such as a countdown in a tile and the ticker far above it: all
+    /// between them is as it was. They lie within what compose() answered.
+    const std::vector<Rect>& changedParts() const { return changedParts_; }
     const DisplayList& frame() const { return frame_; }
 
     // The engine's side.
@@ -91,6 +94,7 @@ private:
     void prepareAhead();
 
     DisplayList frame_;
+    std::vector<Rect> changedParts_;
     /// The pieces of lists that are about to come into view, to be drawn while the loop is idle.
     std::optional<DisplayList> ahead_;
     bool preparing_ = false;

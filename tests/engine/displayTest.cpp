@@ -63,6 +63,26 @@ TEST_F(Display, OnlyWhatHasChangedAndCanBeSeenIsDrawn) {
     EXPECT_EQ(stage.frame().size(), 3U) << "less than a step of blending from nothing is not drawn";
 }
 
+TEST_F(Display, WhatChangesInTwoPlacesApartIsTwoPartsAndNotAllBetweenThem) {
+    const Shape clock = view.rect({10, 10, 20, 20}, Color::white());
+    view.rect({0, 100, 300, 300}, Color::black());
+    const Shape badge = view.rect({10, 500, 20, 20}, Color::white());
+    stage.compose(640);
+    clock.setFill(Color::hex(0xFF0000));
+    badge.setFill(Color::hex(0xFF0000));
+    const Rect changed = stage.compose(640);
+    ASSERT_EQ(stage.changedParts().size(), 2U);
+    const Rect& one = stage.changedParts()[0];
+    const Rect& other = stage.changedParts()[1];
+    EXPECT_EQ(one.united(other), changed);
+    EXPECT_FALSE(one.intersects(other));
+    EXPECT_LT(one.width * one.height + other.width * other.height, changed.width * changed.height / 4);
+
+    badge.moveBy(0, 10);
+    const Rect moved = stage.compose(640);
+    EXPECT_EQ(stage.changedParts(), std::vector{moved}) << "one change is one part";
+}
+
 TEST_F(Display, WhatIsBuiltAnewAlikeIsNotDrawnAgainAndKeepsTheArtsThatWereDrawn) {
     const auto build = [&](const std::string& prize) {
         const Group card = view.group();

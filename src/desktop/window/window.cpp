@@ -218,11 +218,16 @@ QRect Window::drawFrame() {
     sinceFrame_.restart();
     Stage& stage = host_->stage();
     Rect changed = stage.compose(canvas_.width());
-    if (std::exchange(canvasIsBlank_, false))
+    const bool blank = std::exchange(canvasIsBlank_, false);
+    if (blank)
         changed = {0, 0, static_cast<float>(canvas_.width()), static_cast<float>(canvas_.height())};
     if (changed.empty())
         return {};
-    host_->painter().paint(stage.frame(), canvas_, changed);
+    // A blank canvas whole, and otherwise each part that changed by itself.
+    if (blank)
+        host_->painter().paint(stage.frame(), canvas_, changed);
+    else
+        host_->painter().paint(stage.frame(), canvas_, stage.changedParts());
     return canvasToWindow_.mapRect(toQt(changed)).toAlignedRect();
 }
 

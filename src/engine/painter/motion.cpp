@@ -153,7 +153,7 @@ void shift(QImage& canvas, const QRegion& into, QPoint by) {
 
 } // namespace
 
-QRegion Motion::move(const DisplayList& list, QImage& canvas, const QRect& area, const Layers& layers) {
+QRegion Motion::move(const DisplayList& list, QImage& canvas, const QRegion& area, const Layers& layers) {
     if (last_.empty() || canvas.cacheKey() != canvasKey_ || canvas.depth() != 32)
         return area;
     std::unordered_multimap<std::uintptr_t, std::size_t> before;
@@ -217,8 +217,8 @@ QRegion Motion::move(const DisplayList& list, QImage& canvas, const QRect& area,
     // a plain fill that stays, and of what moves where a clip cuts it differently.
     // Only what shows within the area counts, now and the offset away before; what moves as a whole only hides.
     const QRect whole = canvas.rect();
-    const QRect clipNow = area & whole;
-    const QRect clipThen = area.translated(-by) & whole;
+    const QRect clipNow = area.boundingRect() & whole;
+    const QRect clipThen = area.boundingRect().translated(-by) & whole;
     const auto cutAnew = [&](std::size_t index) {
         return pixelsOf(list[index].reach) != pixelsOf(last_[was[index]].reach).translated(by);
     };
@@ -261,11 +261,11 @@ QRegion Motion::move(const DisplayList& list, QImage& canvas, const QRect& area,
         if (!matched[index])
             redrawn += shownThen[index].translated(by);
     }
-    const QRegion into = (QRegion(area) & whole & whole.translated(by)) - redrawn;
+    const QRegion into = (area & whole & whole.translated(by)) - redrawn;
     if (into.isEmpty())
         return area;
     shift(canvas, into, by);
-    return QRegion(area) - into;
+    return area - into;
 }
 
 void Motion::drawn(const DisplayList& list, const QImage& canvas) {

@@ -18,7 +18,7 @@ public:
     /// by, each pixel of `area` whose items show now as theirs did that far away then: those that moved by it, and
     /// the plain sheets they lie on. Answers what of `area` is left to draw: what comes in, changed, stays in front or
     /// shows through from behind, and all of it in a canvas that something else has written into since.
-    QRegion move(const DisplayList& list, QImage& canvas, const QRect& area, const Layers& layers);
+    QRegion move(const DisplayList& list, QImage& canvas, const QRegion& area, const Layers& layers);
     /// Remembers the frame as the canvas now shows it.
     void drawn(const DisplayList& list, const QImage& canvas);
 

@@ -413,8 +413,15 @@ std::string Painter::encode(const DisplayList& list, Size pixels, const Encoding
 }
 
 void Painter::paint(const DisplayList& list, QImage& canvas, Rect area) {
+    paint(list, canvas, std::span(&area, 1));
+}
+
+void Painter::paint(const DisplayList& list, QImage& canvas, std::span<const Rect> parts) {
+    QRegion area;
+    for (const Rect& part : parts)
+        area += toQt(part).toRect();
     rasters_->sizeFor(canvas.size());
-    backdrop_->paint(list, canvas, motion_->move(list, canvas, toQt(area).toRect(), *layers_));
+    backdrop_->paint(list, canvas, motion_->move(list, canvas, area, *layers_));
     motion_->drawn(list, canvas);
     // Not before: a piece built anew may take over the picture of the one it replaced.
     layers_->keepOnly(list);

@@ -4,6 +4,7 @@
 #include "engine/renderer.h"
 
 #include <set>
+#include <span>
 
 class QFont;
 class QImage;
@@ -34,6 +35,8 @@ public:
     /// cleared first: the stage's background covers it all. A canvas that nothing else has written into since the
     /// last frame painted into it is taken to show that frame, and what only moved is moved within it.
     void paint(const DisplayList& list, QImage& canvas, Rect area);
+    /// The same for an area in parts.
+    void paint(const DisplayList& list, QImage& canvas, std::span<const Rect> parts);
 
     /// The open font that stands for a design name, for a native editor to match the text around it.
     QFont font(const std::string& designName, int pixelSize) const;
