@@ -111,7 +111,7 @@ bool Player::paint() {
     Stage& stage = app().stage;
     const Rect changed = stage.compose(canvas_.width());
     if (!changed.empty())
-        rig_.host().painter().paint(stage.frame(), canvas_, changed);
+        rig_.host().painter().paint(stage.frame(), canvas_, stage.changedParts());
     return !changed.empty();
 }
 
