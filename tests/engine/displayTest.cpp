@@ -81,6 +81,10 @@ TEST_F(Display, WhatChangesInTwoPlacesApartIsTwoPartsAndNotAllBetweenThem) {
     badge.moveBy(0, 10);
     const Rect moved = stage.compose(640);
     EXPECT_EQ(stage.changedParts(), std::vector{moved}) << "one change is one part";
+    clock.setFill(Color::white());
+    view.rect({200, 500, 20, 20}, Color::white());
+    const Rect grown = stage.compose(640);
+    EXPECT_EQ(stage.changedParts(), std::vector{grown}) << "a frame of more items is one part";
 }
 
 TEST_F(Display, WhatIsBuiltAnewAlikeIsNotDrawnAgainAndKeepsTheArtsThatWereDrawn) {

@@ -35,6 +35,12 @@ int largestDifference(const QImage& one, const QImage& other) {
 
 class Painting : public QtTest {
 protected:
+    /// As the window does: each part of the frame that changed, by itself.
+    void paintChanged(QImage& canvas) {
+        if (!stage.compose(canvas.width()).empty())
+            painter.paint(stage.frame(), canvas, stage.changedParts());
+    }
+
     QImage captured(const Group& group, Rect area, PictureFormat format = PictureFormat::Png) const {
         return QImage::fromData(QByteArray::fromStdString(stage.capture(group, area, {.format = format})));
     }
@@ -150,13 +156,31 @@ TEST_F(Painting, RedrawingWhatChangedGivesTheSameAsRedrawingAll) {
     moving.animate({.time = 100ms, .x = 333.3F, .alpha = 0.5, .scale = 1.3F});
 
     QImage canvas(833, 1484, QImage::Format_RGB32);
-    for (int frame = 0; frame < 10; ++frame, loop.advanceBy(16ms)) {
-        const Rect changed = stage.compose(canvas.width());
-        painter.paint(stage.frame(), canvas, changed);
-    }
+    for (int frame = 0; frame < 10; ++frame, loop.advanceBy(16ms))
+        paintChanged(canvas);
     QImage whole(canvas.size(), canvas.format());
     painter.paint(stage.frame(), whole, {0, 0, 833, 1484});
     EXPECT_TRUE(canvas == whole);
+}
+
+TEST_F(Painting, TwoChangesFarApartAreDrawnEachByItselfAndNothingBetweenThem) {
+    view.rect(stage.visible(), Color::hex(0x001933));
+    const Text clock = view.text("4:59", {.font = "Oswald", .size = 40}).at(100, 60);
+    const Shape badge = view.rect({40, 1000, 60, 60}, Color::white());
+    QImage canvas(1280, 2280, QImage::Format_RGB32);
+    paintChanged(canvas);
+    // A mark between them, which only drawing the frame there would wipe out.
+    const QRgb mark = qRgb(255, 0, 255);
+    canvas.setPixel(180, 1140, mark);
+    clock.setText("4:58");
+    badge.setFill(Color::hex(0xFF0000));
+    paintChanged(canvas);
+    EXPECT_EQ(canvas.pixel(180, 1140), mark) << "nothing between them is drawn";
+    Painter anew{files};
+    QImage whole(canvas.size(), canvas.format());
+    anew.paint(stage.frame(), whole, {0, 0, 1280, 2280});
+    whole.setPixel(180, 1140, mark);
+    EXPECT_TRUE(canvas == whole) << "each of them is";
 }
 
 TEST_F(Painting, ARasterIsLetGoWhenTheArtsThatItWasDrawnForAreGone) {
@@ -296,7 +320,7 @@ TEST_F(Painting, ALayerThatSlidesLooksAsItsPartsWouldAndShowsWhatChangesInIt) {
     screen.animate({.time = 160ms, .x = 200});
 
     QImage canvas(1280, 2280, QImage::Format_RGB32);
-    const auto paint = [&] { painter.paint(stage.frame(), canvas, stage.compose(canvas.width())); };
+    const auto paint = [&] { paintChanged(canvas); };
     for (int frame = 0; frame < 12; ++frame, loop.advanceBy(16ms)) {
         if (frame == 6)
             clock.setText("4:58");
@@ -325,7 +349,7 @@ TEST_F(Painting, ACardThatSlidesInIsOnePictureWhileItMovesAndLooksAsItsPartsWoul
         return std::ranges::count_if(
             stage.frame(), [](const DrawItem& item) { return std::holds_alternative<LayerArt>(item.art->content); });
     };
-    const auto paint = [&] { painter.paint(stage.frame(), canvas, stage.compose(canvas.width())); };
+    const auto paint = [&] { paintChanged(canvas); };
     paint();
     std::vector<std::shared_ptr<const Art>> shown;
     for (int frame = 0; frame < 13; ++frame) {
@@ -370,7 +394,7 @@ TEST_F(Painting, APageThatRisesInAScreenThatSlidesInIsOnePictureOnTopOfTheScreen
 
     QImage canvas(1280, 2280, QImage::Format_RGB32);
     QImage whole(canvas.size(), canvas.format());
-    const auto paint = [&] { painter.paint(stage.frame(), canvas, stage.compose(canvas.width())); };
+    const auto paint = [&] { paintChanged(canvas); };
     paint();
     for (int frame = 1; frame <= 12; ++frame) {
         SCOPED_TRACE(frame);
@@ -414,7 +438,7 @@ TEST_F(Painting, APageThatRisesInAScreenThatFadesIsOnePictureOnlyWhereNothingOfT
         page.animate({.time = 192ms, .easing = Easing::OutQuad, .y = 0});
 
         QImage canvas(1280, 2280, QImage::Format_RGB32);
-        const auto paint = [&] { painter.paint(stage.frame(), canvas, stage.compose(canvas.width())); };
+        const auto paint = [&] { paintChanged(canvas); };
         const auto pages = [&] {
             return std::ranges::count_if(stage.frame(), [&](const DrawItem& item) {
                 const auto* layer = std::get_if<LayerArt>(&item.art->content);
@@ -476,7 +500,7 @@ TEST_F(Painting, WhatRisesInAScreenThatFadesLooksAsTheScreensPictureWould) {
         }
         screen.node()->layer = true;
         QImage canvas(1280, 2280, QImage::Format_RGB32);
-        const auto paint = [&] { painter.paint(stage.frame(), canvas, stage.compose(canvas.width())); };
+        const auto paint = [&] { paintChanged(canvas); };
         paint();
         for (int frame = 1; frame <= one.frames; ++frame) {
             loop.advanceBy(16ms);
@@ -512,7 +536,7 @@ TEST_F(Painting, AListThatScrollsLooksAsItsPartsWouldWhetherDrawnAheadOrInTheFra
 
     QImage canvas(1280, 2280, QImage::Format_RGB32);
     QImage whole(canvas.size(), canvas.format());
-    const auto paint = [&] { painter.paint(stage.frame(), canvas, stage.compose(canvas.width())); };
+    const auto paint = [&] { paintChanged(canvas); };
     paint();
     // A finger's way down the list and back, with the pieces ahead drawn between some frames and not others.
     for (const float offset : {13.25F, 40.5F, 130.F, 390.75F, 700.F, 701.F, 420.F, 64.5F, 0.F}) {
@@ -639,7 +663,7 @@ TEST_F(Painting, APieceOnAPlainSheetIsLaidOnItsColourAndLooksAsIfDrawnOverIt) {
     }
 
     QImage canvas(1280, 2280, QImage::Format_RGB32);
-    const auto paint = [&] { painter.paint(stage.frame(), canvas, stage.compose(canvas.width())); };
+    const auto paint = [&] { paintChanged(canvas); };
     paint();
     for (const float offset : {13.25F, 40.5F, 130.F, 390.75F, 420.F, 64.5F}) {
         SCOPED_TRACE(offset);
