@@ -24,6 +24,7 @@ struct DriveOptions {
     std::optional<std::int64_t> now;
     std::filesystem::path shots;
     bool checksArt = false;
+    bool checksFrames = false;
     std::filesystem::path flow;
     std::optional<std::int64_t> monkeySeed;
     std::optional<std::int64_t> steps;
@@ -58,6 +59,10 @@ desktop::Program programFor(DriveOptions& options) {
                 {"--shots", "DIR", "the folder that the paths of `shot` start from", takePath(options.shots)},
                 {"--check-art", "", "fail a FLOW or a monkey that asked for a picture which does not exist",
                  [&](const std::string&) { return options.checksArt = true; }},
+                {"--check-frames", "",
+                 "paint every frame as a window does and fail on the first that differs from the same frame drawn "
+                 "whole from nothing; its pictures go to the shots folder",
+                 [&](const std::string&) { return options.checksFrames = true; }},
                 {"--monkey", "SEED", "play at random; on a failure, print the flow that replays it",
                  takeNumber(options.monkeySeed, std::numeric_limits<std::int64_t>::max())},
                 {"--steps", "N", concat("how long the monkey plays; default: ", defaultSteps),
@@ -135,6 +140,8 @@ int runMonkey(Driver& driver, const DriveOptions& options, std::int64_t seed, co
 int launchAnd(const std::function<int(Driver&)>& drive, const DriveOptions& options, char** argv) {
     const auto qt = startQtWithoutDisplay(argv);
     Rig rig(options.app, options.startEpochMs());
+    if (options.checksFrames)
+        rig.checkFrames(options.shots.empty() ? std::filesystem::current_path() : options.shots);
     Driver driver(rig, options.shots);
     try {
         rig.launch();

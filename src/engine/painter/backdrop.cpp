@@ -76,12 +76,8 @@ void Backdrop::paint(const DisplayList& list, QImage& canvas, const QRegion& are
     if (kept && !changed.empty()) {
         still_.assign(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(still_.size()));
         QPainter painter(&pixels_);
-        for (const Rect& part : changed) {
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.fillRect(toQt(part).toRect(), Qt::transparent);
-            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            draw_(painter, still_, toQt(part).toRect(), nullptr);
-        }
+        for (const Rect& part : changed)
+            drawAnew(painter, draw_, still_, toQt(part).toRect());
     }
     // What has come to stand still on it since, such as the dimmed sheet of an overlay that has faded in over a
     // screen, is taken in too where it takes much blending, as long as the frames redraw much of the canvas.

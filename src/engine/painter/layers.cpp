@@ -62,6 +62,18 @@ std::vector<QRect> solidParts(const std::vector<Layers::Row>& rows, int top) {
 
 } // namespace
 
+void drawAnew(QPainter& painter, const Layers::Draw& draw, std::span<const DrawItem> items, const QRect& part) {
+    // Drawing a part before leaves its clip, opacity and transform on the painter, which would cut this clear short,
+    // so that the items blend over their old pixels: a see-through sheet twice, a new label over the old one.
+    painter.setClipping(false);
+    painter.resetTransform();
+    painter.setOpacity(1);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(part, Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    draw(painter, items, part, nullptr);
+}
+
 Layers::Picture& Layers::keptFor(const LayerArt& layer, QSize pixels) {
     if (const auto found = layers_.find(layer.id); found != layers_.end())
         return found->second;
@@ -102,12 +114,8 @@ const Layers::Picture& Layers::picture(const LayerArt& layer, Size size) {
     // rather than blended, which is several times quicker.
     kept.pixels.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&kept.pixels);
-    for (const Rect& part : changed) {
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(toQt(part), Qt::transparent);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        draw_(painter, *layer.content, toQt(part).toRect(), nullptr);
-    }
+    for (const Rect& part : changed)
+        drawAnew(painter, draw_, *layer.content, toQt(part).toRect());
     painter.end();
     QRect redrawn;
     bool opaque = anew || kept.opaque;

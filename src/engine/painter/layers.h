@@ -92,4 +92,7 @@ private:
     std::map<const Art*, std::pair<std::weak_ptr<const Art>, Size>> madeAhead_;
 };
 
+/// Clears `part` of the painter's device and draws the items there anew, whatever drawing before left on the painter.
+void drawAnew(QPainter& painter, const Layers::Draw& draw, std::span<const DrawItem> items, const QRect& part);
+
 } // namespace pikora

@@ -372,7 +372,7 @@ void drawItems(QPainter& painter, Rasters& rasters, Layers& layers, std::span<co
 } // namespace
 
 Painter::Painter(const platform::Files& files)
-    : pictures_(std::make_unique<Pictures>(files)), typesetter_(std::make_unique<Typesetter>(files)),
+    : files_(files), pictures_(std::make_unique<Pictures>(files)), typesetter_(std::make_unique<Typesetter>(files)),
       rasters_(std::make_unique<Rasters>(*pictures_, *typesetter_)) {
     const Layers::Draw draw = [this](QPainter& painter, std::span<const DrawItem> list, const QRegion& area,
                                      const QImage* backdrop) {
@@ -428,6 +428,24 @@ void Painter::paint(const DisplayList& list, QImage& canvas, std::span<const Rec
     // Only now does nothing here keep the arts of an earlier frame.
     if (std::exchange(forgetting_, false))
         rasters_->forgetUnused();
+}
+
+QImage Painter::drawAfresh(const DisplayList& list, QSize size) {
+    if (!freshPictures_)
+        freshPictures_ = std::make_unique<Pictures>(files_);
+    Rasters rasters(*freshPictures_, *typesetter_);
+    rasters.sizeFor(size);
+    std::unique_ptr<Layers> layers;
+    layers = std::make_unique<Layers>(
+        [&](QPainter& painter, std::span<const DrawItem> items, const QRegion& area, const QImage* backdrop) {
+            drawItems(painter, rasters, *layers, items, area, backdrop);
+        });
+    QImage canvas(size, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    QPainter painter(&canvas);
+    drawItems(painter, rasters, *layers, list, QRegion(canvas.rect()), nullptr);
+    painter.end();
+    return canvas;
 }
 
 void Painter::forgetUnused() {

@@ -8,6 +8,7 @@
 
 class QFont;
 class QImage;
+class QSize;
 
 namespace pikora {
 
@@ -37,6 +38,11 @@ public:
     void paint(const DisplayList& list, QImage& canvas, Rect area);
     /// The same for an area in parts.
     void paint(const DisplayList& list, QImage& canvas, std::span<const Rect> parts);
+    /// The frame drawn whole into a new canvas of `size`, from nothing: with none of the pictures of layers, the
+    /// backdrop, the moves or the ready pixels of pictures and texts that paint() keeps, and with picture files
+    /// decoded apart from those that paint() reads. Every canvas that paint() leaves must equal it, pixel for pixel;
+    /// the tools compare the two.
+    QImage drawAfresh(const DisplayList& list, QSize size);
 
     /// The open font that stands for a design name, for a native editor to match the text around it.
     QFont font(const std::string& designName, int pixelSize) const;
@@ -44,7 +50,10 @@ public:
     const std::set<std::string>& missingArt() const;
 
 private:
+    const platform::Files& files_;
     std::unique_ptr<Pictures> pictures_;
+    /// Only for drawAfresh(), so that a file decoded wrongly or kept too long by the other is not shared.
+    std::unique_ptr<Pictures> freshPictures_;
     std::unique_ptr<Typesetter> typesetter_;
     std::unique_ptr<Rasters> rasters_;
     std::unique_ptr<Layers> layers_;

@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QTextLayout>
 
@@ -98,9 +99,38 @@ void Typesetter::draw(QPainter& painter, const TextArt& art) {
     const Layout& layout = layoutOf(art.text, art.style);
     painter.save();
     painter.scale(layout.scale, layout.scale);
-    painter.setPen(toQt(art.style.color.from == art.style.color.to ? art.style.color.from : Color::white()));
-    for (const QGlyphRun& run : layout.glyphs)
-        painter.drawGlyphRun({}, run);
+    const QColor color = toQt(art.style.color.from == art.style.color.to ? art.style.color.from : Color::white());
+    // The letters are filled as outlines rather than copied from Qt's caches of glyphs. Qt makes such a cache anew
+    // now and then, and places the glyphs in it a little otherwise depending on the first glyph it was made for, so
+    // that the same text came out a level or two otherwise from one time to the next, and a text kept from before no
+    // longer matched the same text drawn now. An outline is filled alike every time.
+    QPainterPath outlines;
+    outlines.setFillRule(Qt::WindingFill);
+    for (const QGlyphRun& run : layout.glyphs) {
+        const QRawFont face = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        // A colour emoji has pixels and no outline.
+        QList<quint32> pictures;
+        QList<QPointF> picturePositions;
+        for (qsizetype index = 0; index < glyphs.size() && index < positions.size(); ++index) {
+            if (const QPainterPath outline = face.pathForGlyph(glyphs[index]); !outline.isEmpty()) {
+                outlines.addPath(outline.translated(positions[index]));
+            } else if (!face.boundingRect(glyphs[index]).isEmpty()) {
+                pictures.append(glyphs[index]);
+                picturePositions.append(positions[index]);
+            }
+        }
+        if (!pictures.isEmpty()) {
+            QGlyphRun shown = run;
+            shown.setGlyphIndexes(pictures);
+            shown.setPositions(picturePositions);
+            painter.setPen(color);
+            painter.drawGlyphRun({}, shown);
+        }
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(outlines, color);
     painter.restore();
 }
 

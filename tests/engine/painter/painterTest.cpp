@@ -1,6 +1,7 @@
 #include "engine/painter/painter.h"
 
 #include "engine/painter/backdrop.h"
+#include "engine/painter/frameCheck.h"
 #include "engine/painter/layers.h"
 #include "engine/painter/pictures.h"
 #include "engine/painter/qt.h"
@@ -813,6 +814,31 @@ TEST_F(Painting, APictureDrawsAgainEachPartThatChangedByItselfNotAllBetweenThem)
     layers.picture(layer(Color::black(), Color::black()), {100, 400});
     layers.picture(layer(Color::white(), Color::white()), {100, 400});
     EXPECT_EQ(drawn, (std::vector<Rect>{{0, 0, 100, 400}, {10, 10, 20, 20}, {10, 370, 20, 20}}));
+}
+
+TEST_F(Painting, EachPartOfAPictureThatChangedIsDrawnAsAWholeDrawingGivesIt) {
+    view.rect(stage.visible(), Color::white());
+    const ScrollView list = ScrollView::create(view, stage.visible());
+    // A highlighted row, whose see-through sheet lies under both texts that change.
+    const Group row = list.content().group();
+    row.rect({0, 0, 640, 1000}, Color::hex(0x3080F0).withAlpha(0.1F));
+    const Text count = row.text("6", {.size = 40, .color = Color::black()}).at(100, 100);
+    const Text label = row.text("DONE", {.size = 40, .color = Color::black()}).at(100, 900);
+    QImage canvas(1280, 2280, QImage::Format_RGB32);
+    // Its picture is made while the loop is idle, and shows from the next frame on.
+    for (int frame = 0; frame < 2; ++frame) {
+        paintChanged(canvas);
+        while (loop.runIdle()) {
+        }
+        stage.invalidate();
+    }
+    ASSERT_TRUE(std::ranges::any_of(
+        stage.frame(), [](const DrawItem& item) { return std::holds_alternative<LayerArt>(item.art->content); }));
+    count.setText("5");
+    label.setText("NEXT");
+    paintChanged(canvas);
+    const auto differs = differenceOf(canvas, painter.drawAfresh(stage.frame(), canvas.size()));
+    EXPECT_FALSE(differs) << differs->pixels << " pixels differ, by up to " << differs->largest;
 }
 
 TEST_F(Painting, ThePixelsOfPartsAheadAreMadeOneAtATimeAfterThePiecesPictures) {

@@ -8,6 +8,7 @@
 #include "drive/rig/headlessMedia.h"
 #include "drive/rig/headlessShell.h"
 #include "engine/director.h"
+#include "engine/painter/frameCheck.h"
 #include "engine/painter/painter.h"
 #include "engine/stage.h"
 #include "platform/phone.h"
@@ -103,6 +104,8 @@ void Rig::launch() {
     media().played.subscribe({lifetime_, [this](const std::string& sound, int channel, float volume) {
                                   leftApp("playSound", {sound, channel, volume});
                               }});
+    host().stage().changed.subscribe({lifetime_, [this] { frameDue_ = true; }});
+    frameDue_ = true;
     host().start();
     settle();
 }
@@ -137,11 +140,24 @@ void Rig::awaitReplies() const {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void Rig::wait(Duration time) {
+void Rig::advanceTo(Duration end) {
     EventLoop& loop = launch_->loop;
-    const Duration end = loop.now() + time;
     for (settle(); loop.now() < end; settle())
         loop.advanceTo(std::min(loop.nextDue().value_or(end), end));
+}
+
+void Rig::wait(Duration time) {
+    const Duration end = launch_->loop.now() + time;
+    if (!frameCheckFolder_)
+        return advanceTo(end);
+    // As a window does: a frame whenever something changed, a frame's time after the one before, and the screen as
+    // it is at the end, even when nothing said that it changed.
+    while (launch_->loop.now() < end) {
+        advanceTo(std::min(launch_->loop.now() + Animator::frameTime, end));
+        if (frameDue_ && launch_->loop.now() < end)
+            paint();
+    }
+    paint();
 }
 
 void Rig::tap(Point position) {
@@ -170,20 +186,57 @@ const QImage& Rig::paint() {
     Stage& stage = host().stage();
     QImage& canvas = launch_->canvas;
     const platform::Device& device = options_.device;
-    if (canvas.isNull()) {
+    const bool blank = canvas.isNull();
+    if (blank) {
         canvas = QImage(device.pixelWidth, device.pixelHeight, QImage::Format_RGB32);
         canvas.fill(Qt::black);
     }
-    // A web page learns its size from the first frame, and hands its picture over for the second.
+    // A web page learns its size from the first frame, and hands its picture over for the second. The canvas shows
+    // neither, so each part that changed in either is drawn from the second.
+    frameDue_ = false;
     Rect changed = stage.compose(device.pixelWidth);
+    std::vector<Rect> parts = stage.changedParts();
     settle();
     changed = changed.united(stage.compose(device.pixelWidth));
-    if (!changed.empty())
-        host().painter().paint(stage.frame(), canvas, changed);
+    parts.insert(parts.end(), stage.changedParts().begin(), stage.changedParts().end());
+    const Rect whole{0, 0, static_cast<float>(canvas.width()), static_cast<float>(canvas.height())};
+    if (blank)
+        host().painter().paint(stage.frame(), canvas, whole);
+    else if (!changed.empty())
+        host().painter().paint(stage.frame(), canvas, parts);
+    if (frameCheckFolder_)
+        checkFrame(canvas);
     // As a window would between frames, so that what is drawn ahead shows in the next picture.
     while (launch_->loop.runIdle()) {
     }
     return canvas;
+}
+
+void Rig::checkFrames(std::filesystem::path folder) {
+    frameCheckFolder_ = std::move(folder);
+}
+
+void Rig::checkFrame(const QImage& canvas) {
+    ++framesChecked_;
+    const QImage fresh = host().painter().drawAfresh(host().stage().frame(), canvas.size());
+    const auto difference = differenceOf(canvas, fresh);
+    if (!difference)
+        return;
+    std::error_code ignored;
+    std::filesystem::create_directories(*frameCheckFolder_, ignored);
+    const std::string name = concat("frame-", framesChecked_, "-");
+    const auto save = [&](const QImage& picture, std::string_view what) {
+        const std::filesystem::path path = *frameCheckFolder_ / concat(name, what, ".png");
+        picture.save(QString::fromStdString(path.string()));
+        return path.string();
+    };
+    save(canvas, "shown");
+    save(fresh, "fresh");
+    const QRect& box = difference->box;
+    fail("frame ", framesChecked_, " of ", frontScreen(), " differs from the same frame drawn whole from nothing in ",
+         difference->pixels, " pixels, by up to ", difference->largest, " levels, within ", box.width(), "x",
+         box.height(), " at ", box.x(), ",", box.y(), " device pixels: ", save(difference->picture, "difference"),
+         " and its -shown and -fresh");
 }
 
 std::vector<Sighting> Rig::onScreen(Sighting::Kind kind) const {

@@ -8,6 +8,7 @@
 #include "drive/rig/network.h"
 #include "engine/inspect.h"
 
+#include <filesystem>
 #include <set>
 
 class QGuiApplication;
@@ -47,8 +48,13 @@ public:
     void wait(Duration time);
     void tap(Point position);
     void drag(Point from, Point to, Duration time);
-    /// The screen in the device's pixels. Only what has changed since the last call is drawn again.
+    /// The screen in the device's pixels. Only what has changed since the last call is drawn again, each part that
+    /// changed by itself, as the window draws it.
     const QImage& paint();
+    /// From now on, as in a window, a frame is painted a frame's time after the one before while anything changes,
+    /// and at the end of each wait; and each frame painted is held to the same frame drawn whole from nothing. The
+    /// first that differs by a pixel is a Failure, and its pictures go to `folder`.
+    void checkFrames(std::filesystem::path folder);
 
     /// What the overlay shows, or the scene when there is none, from the top and then from the left.
     std::vector<Sighting> onScreen(Sighting::Kind kind) const;
@@ -78,6 +84,9 @@ private:
 
     void quit();
     void awaitReplies() const;
+    /// Moves the clock on to `end`, running what falls due on the way.
+    void advanceTo(Duration end);
+    void checkFrame(const QImage& canvas);
 
     desktop::Options options_;
     std::int64_t startEpochMs_;
@@ -85,6 +94,10 @@ private:
     Network network_;
     std::set<std::string> earlierMissingArt_;
     std::unique_ptr<Launch> launch_;
+    std::optional<std::filesystem::path> frameCheckFolder_;
+    /// The stage may have a new frame.
+    bool frameDue_ = true;
+    std::int64_t framesChecked_ = 0;
     Lifetime lifetime_;
 };
 
