@@ -5,6 +5,13 @@
 #include <cmath>
 
 namespace pikora::ui {
+namespace {
+
+constexpr float dotSize = 18;
+/// From the middle of one dot to the next, in dot widths.
+constexpr float dotPitch = 1.5F;
+
+} // namespace
 
 struct Pager::State {
     PagerOptions options;
@@ -113,10 +120,10 @@ bool Pager::turnTo(int index) const {
 PageDots::PageDots(const Group& parent, int count, Color tint, float maxWidth) {
     const Group view = parent.group();
     ObjectBase::operator=(view);
-    const float pitch = std::min(30.F, maxWidth / static_cast<float>(std::max(count, 1)));
-    const Size size{pitch * 0.6F, pitch * 0.6F};
+    const float width = std::min(dotSize, maxWidth / (dotPitch * static_cast<float>(std::max(count, 1))));
+    const Size size{width, width};
     for (int index = 0; index < count; ++index) {
-        const float x = pitch * static_cast<float>(2 * index + 1 - count) / 2;
+        const float x = dotPitch * width * (static_cast<float>(index + 1) - static_cast<float>(count + 1) / 2);
         open_.push_back(view.image("images/pageBubbleOpen@3x.png").setSize(size).setTint(tint).setX(x));
         closed_.push_back(view.image("images/pageBubbleClosed@3x.png").setSize(size).setTint(tint).setX(x));
     }

@@ -47,7 +47,7 @@ private:
 class PageDots : public Handle<PageDots> {
 public:
     PageDots() = default;
-    /// The dots move closer together when there are too many for `maxWidth`.
+    /// The dots stand one and a half of their widths apart, and shrink when there are too many for `maxWidth`.
     PageDots(const Group& parent, int count, Color tint = color::slate, float maxWidth = 400);
 
     PageDots tintSelected(Color tint) const;

@@ -107,6 +107,30 @@ TEST(FriendsScreens, ANameIsShownOnOneLineAndSentAsItCame) {
     expectOneLine(game.texts(), {"Avery S", "Blake R", "Dana O", "Casey Lin"});
 }
 
+// Each corner of the list's title takes a thumb in 35 % of the screen's width by 10 % of its height.
+TEST(FriendsScreens, TheContactsIconTakesATapAnywhereInItsCorner) {
+    const struct {
+        const platform::Device* device;
+        bool inside;
+    } cases[] = {{&android, true}, {&android, false}, {&ipad, true}, {&ipad, false}};
+    for (const auto& [device, inside] : cases) {
+        Game game(*device);
+        game.open(screens::friendsList);
+        const std::vector<Sighting> seen = game.seen();
+        const Sighting* icon = findIf(seen, [](const Sighting& it) { return it.label == "images/contacts@3x.png"; });
+        ASSERT_TRUE(icon);
+        const Size screen = game.stage.visible().size();
+        const float nudge = inside ? -2 : 2;
+        const Point finger =
+            icon->frame.center() + Point{screen.width * 0.35F / 2 + nudge, screen.height * 0.1F / 2 + nudge};
+        game.stage.touchDown(finger);
+        game.stage.touchUp(finger);
+        game.wait(1s);
+        EXPECT_EQ(game.app.navigation.currentScene().name, (inside ? screens::friendsAdd : screens::friendsList).name)
+            << device->model << " at " << finger.x << ", " << finger.y;
+    }
+}
+
 TEST(FriendsScreens, ALongListFetchesThePicturesOfOnlyTheRowsNearTheWindow) {
     Game game(android);
     game.data.imageServer = server + "/avatar/";

@@ -1,6 +1,8 @@
-// The pages of a pager under a finger, as the screen shows them.
+// The pages of a pager under a finger, as the screen shows them, and the row of dots under the pages.
 #include "ui/pager.h"
 
+#include "base/lists.h"
+#include "engine/inspect.h"
 #include "support/testApp.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +53,39 @@ TEST(Pager, PagesFollowTheFingerAsPicturesAndComeToRestOnTheNext) {
     EXPECT_EQ(pager.current(), 1);
     EXPECT_EQ(pager.page(1).frame().x, 0);
     EXPECT_EQ(pager.page(0).frame().x, -640);
+}
+
+TEST(PageDots, StandOneAndAHalfOfTheirWidthsApartAroundTheirOriginWithTheSelectedOneClosed) {
+    const struct {
+        int count;
+        float maxWidth;
+    } cases[] = {{1, 400}, {6, 400}, {40, 400}, {6, 100}};
+    for (const auto& [count, maxWidth] : cases) {
+        TestApp test;
+        const Point origin{320, 1098};
+        const ui::PageDots dots(test.stage.scenes(), count, ui::color::slate, maxWidth);
+        dots.at(origin);
+        dots.select(count - 1);
+
+        std::vector<Sighting> shown = inspect(test.stage.scenes());
+        std::erase_if(shown, [](const Sighting& it) { return it.kind != Sighting::Kind::Picture; });
+        std::ranges::sort(shown, {}, [](const Sighting& it) { return it.frame.centerX(); });
+        ASSERT_EQ(countOf(shown), count) << "one bubble of each pair shows";
+        const float width = shown.front().frame.width;
+        const float span = shown.back().frame.right() - shown.front().frame.left();
+        EXPECT_LE(span, maxWidth) << count << " dots";
+        EXPECT_NEAR((shown.front().frame.centerX() + shown.back().frame.centerX()) / 2, origin.x, 0.01F);
+        for (int index = 0; index < count; ++index) {
+            const Rect frame = shown[index].frame;
+            EXPECT_FLOAT_EQ(frame.width, width);
+            EXPECT_FLOAT_EQ(frame.centerY(), origin.y);
+            if (index > 0)
+                EXPECT_NEAR(frame.centerX() - shown[index - 1].frame.centerX(), 1.5F * width, 0.01F)
+                    << count << " dots";
+            EXPECT_EQ(shown[index].label,
+                      index == count - 1 ? "images/pageBubbleClosed@3x.png" : "images/pageBubbleOpen@3x.png");
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // Where a finger turns the pages of a pick screen.
 #include "base/lists.h"
 #include "core/screen.h"
+#include "engine/director.h"
+#include "engine/inspect.h"
 #include "scripts/registerScreens.h"
 #include "support/testApp.h"
 
@@ -48,6 +50,46 @@ TEST(PickScreens, TheStandardScreenTurnsItsPagesHigherUpWhenItsFirstQuestionIsIn
             return contains(call, "nextQuestionSwipe");
         });
         EXPECT_EQ(turned, turns) << "two parts " << twoParts << ", at " << height;
+    }
+}
+
+// A thumb at the foot of the screen lands somewhat above or beside an arrow; the area reaches a tenth of the screen's
+// height and half its width, centred on the arrow, and no further.
+TEST(PickScreens, AnArrowTakesATapAnywhereInItsArea) {
+    const struct {
+        const platform::Device* device;
+        /// From the arrow, as shares of the screen's width and height.
+        float across;
+        float up;
+        bool turns;
+    } cases[] = {
+        {&android, 0.25F, 0.05F, true}, {&android, 0, 0.05F, false}, {&android, 0.25F, 0, false},
+        {&ipad, 0.25F, 0.05F, true},    {&ipad, 0, 0.05F, false},
+    };
+    for (const auto& [device, across, up, turns] : cases) {
+        TestApp test({.device = *device, .token = "t1"});
+        registerScreens(test.app.navigation);
+        test.data.currentContest = std::make_shared<Contest>(
+            Contest{.id = "c1", .questions = {{.parts = {matchup()}}, {.parts = {matchup()}}}});
+        test.app.navigation.gotoScene(screens::lineupSelect);
+        test.wait(2s);
+
+        std::vector<Sighting> arrows = inspect(test.app.navigation.director().frontView());
+        std::erase_if(arrows, [](const Sighting& it) { return it.label != "images/iconArrow@3x.png"; });
+        ASSERT_EQ(arrows.size(), 2U);
+        const Point next = std::ranges::max(arrows, {}, [](const Sighting& it) { return it.frame.x; }).frame.center();
+        const Rect screen = test.stage.visible();
+        // Just inside the edges that the case names, or just beyond them.
+        const float nudge = turns ? 2 : -2;
+        const Point finger{next.x - across * screen.width + (across > 0 ? nudge : 0),
+                           next.y - up * screen.height + (up > 0 ? nudge : 0)};
+        test.stage.touchDown(finger);
+        test.stage.touchUp(finger);
+        test.wait(1s);
+        const bool turned = std::ranges::any_of(test.bridge.callsTo("reportAnalytics"), [](const std::string& call) {
+            return contains(call, "nextQuestionButtonSelect");
+        });
+        EXPECT_EQ(turned, turns) << device->model << " at " << finger.x << ", " << finger.y;
     }
 }
 

@@ -20,6 +20,7 @@ inline const platform::Device android{
     .os = platform::Os::Android, .model = "Phone", .pixelWidth = 1080, .pixelHeight = 1920};
 inline const platform::Device iphone{
     .os = platform::Os::Ios, .model = "iPhone", .pixelWidth = 750, .pixelHeight = 1334};
+inline const platform::Device ipad{.os = platform::Os::Ios, .model = "iPad", .pixelWidth = 1536, .pixelHeight = 2048};
 inline const platform::Device simulator{
     .os = platform::Os::Ios, .model = "iPhone", .pixelWidth = 750, .pixelHeight = 1334, .isSimulator = true};
 

@@ -26,6 +26,9 @@ constexpr float sideInset = 52;
 constexpr float dimmed = 0.25F;
 /// The height of the band where a finger turns the pages, as a share of the screen's.
 constexpr float swipeBandShare = 0.4F;
+/// The height of an arrow's touch area, as a share of the screen's: taller than the bar, so that a thumb at the
+/// bottom edge of the screen still finds it.
+constexpr float arrowTouchShare = 0.1F;
 constexpr Duration moveTime = 250ms;
 constexpr int tickMs = 25;
 /// SUBMIT is felt as two pulses, with a pause as long as one between them.
@@ -83,7 +86,7 @@ void PickScreen::buildBar() {
             .setScale(static_cast<float>(step), 1)
             .setTint(look.arrows)
             .at(x, bar.centerY())
-            .setTouchSize({bar.width / 2, barHeight})
+            .setTouchSize({bar.width / 2, arrowTouchShare * visible().height})
             .onTap([this, step] { stepPage(step); });
     };
     previousArrow_ = arrow(-1, bar.left() + sideInset).setAlpha(dimmed);

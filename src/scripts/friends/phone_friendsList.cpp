@@ -24,12 +24,14 @@ public:
 private:
     void create() override {
         ui::background(*this);
-        const ui::TitleBar bar = ui::titleBar(
-            *this,
-            {.title = "FRIENDS", .onClose = [this] { leave(); }, .exitTouch = ui::cornerExit.of(visible().size())});
-        ui::iconButton(bar.view, "images/contacts@3x.png", 48, ui::color::blue, [this] {
-            navigation().gotoScene(screens::friendsAdd, {.effect = Effect::FromBottom});
-        }).at(bar.leftSlot());
+        // Both corners take a thumb that does not aim: the cross leads out, the contacts icon to the import.
+        const Size cornerTouch = ui::cornerExit.of(visible().size());
+        const ui::TitleBar bar =
+            ui::titleBar(*this, {.title = "FRIENDS", .onClose = [this] { leave(); }, .exitTouch = cornerTouch});
+        ui::iconButton(bar.view, "images/contacts@3x.png", 48, ui::color::blue,
+                       [this] { navigation().gotoScene(screens::friendsAdd, {.effect = Effect::FromBottom}); })
+            .at(bar.leftSlot())
+            .setTouchSize(cornerTouch);
         listCaption(view(), bar.body.topStrip(captionHeight), "# CORRECT", Align::Right);
 
         listFrame_ = bar.body.below(bar.body.top() + captionHeight);

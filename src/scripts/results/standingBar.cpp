@@ -10,9 +10,13 @@ namespace {
 
 constexpr Size buttonSize{204, 66};
 
-/// A sweepstakes has no breakdown, and its bar is plain white where the button would stand.
+/// A sweepstakes has no breakdown: its bar is plain white where the button would stand, and casts no shadow.
+bool hasBreakdown(const StandingBar& bar) {
+    return !bar.contest.sweepstakes;
+}
+
 ui::Ground groundOf(const StandingBar& bar) {
-    return bar.contest.sweepstakes ? ui::Ground::Light : ui::Ground::Dark;
+    return hasBreakdown(bar) ? ui::Ground::Dark : ui::Ground::Light;
 }
 
 Text caption(const Group& parent, std::string text, ui::Ground ground) {
@@ -63,14 +67,15 @@ void drawTokens(const Group& parent, Rect frame, const StandingBar& bar) {
 } // namespace
 
 void standingBar(const Group& parent, Rect frame, const StandingBar& bar) {
-    parent.image("images/breakdownShadow@3x.png").setFrame(frame.moved(0, -frame.height / 4), Fit::Stretch);
-    parent.rect(frame, groundOf(bar) == ui::Ground::Light ? ui::color::white : ui::color::deepBlue).blockTouches();
+    if (hasBreakdown(bar))
+        parent.image("images/breakdownShadow@3x.png").setFrame(frame.moved(0, -frame.height / 4), Fit::Stretch);
+    parent.rect(frame, hasBreakdown(bar) ? ui::color::deepBlue : ui::color::white).blockTouches();
     const Rect inner = frame.inset(ui::margin - 4, 0);
     drawRank(parent, inner, bar);
-    if (bar.contest.sweepstakes)
-        drawTokens(parent, inner, bar);
-    else
+    if (hasBreakdown(bar))
         drawPoints(parent, inner, bar);
+    else
+        drawTokens(parent, inner, bar);
 }
 
 } // namespace pikora
