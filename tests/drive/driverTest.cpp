@@ -101,6 +101,17 @@ TEST_F(DriverTest, TapsCountFromTheTopAndScrollToTheirTarget) {
     EXPECT_EQ(heard, (Texts{"first", "far", "second"}));
 }
 
+TEST_F(DriverTest, TellsATextOnOneLineFromOneOnMore) {
+    const std::string longLine(300, 'm');
+    view().text("Dana Okafor", {.size = 40}).setScale(0.5).at(320, 100);
+    view().text("Long " + longLine, {.maxWidth = 200}).at(320, 200);
+    view().text("Avery\nStone", {}).at(320, 300);
+    view().text("Wrapped " + longLine, {.width = 200}).at(320, 500);
+
+    passes({"expect-one-line Dana", "expect-one-line Long"});
+    fails({"expect-one-line Avery", "expect-one-line Wrapped", "expect-one-line Golf"});
+}
+
 TEST_F(DriverTest, AnAlertsButtonGoesBeforeItsTitleAndTheScreen) {
     addButton(view(), "Logout", {320, 50}, "screen");
     rig.app().dialogs.showAlert({.title = "Logout",

@@ -6,8 +6,11 @@
 #include "core/navigation.h"
 #include "drive/opening.h"
 #include "drive/rig/failure.h"
+#include "engine/node.h"
 
 #include <QImage>
+
+#include <cmath>
 
 namespace pikora::drive {
 namespace {
@@ -35,6 +38,26 @@ void expectText(Driver& driver, const Arguments& arguments) {
 void refuteText(Driver& driver, const Arguments& arguments) {
     if (const auto text = textWith(driver.rig, arguments.text(0)))
         fail("the screen shows ", inQuotes(*text));
+}
+
+/// A line of text is 1.2 times its size tall, and less when it has shrunk to fit its width; two lines are taller.
+void expectOneLine(Driver& driver, const Arguments& arguments) {
+    constexpr float lineHeight = 1.2F;
+    // Room for the rounding of a measure.
+    constexpr float slack = 1.01F;
+    const std::string& piece = arguments.text(0);
+    bool found = false;
+    for (const Sighting& sighting : driver.rig.onScreen(Kind::Text)) {
+        const Node* node = sighting.object.node();
+        const auto* text = node && node->art ? std::get_if<TextArt>(&node->art->content) : nullptr;
+        if (!text || !contains(sighting.label, piece))
+            continue;
+        found = true;
+        if (node->bounds().height > lineHeight * text->style.size * slack)
+            fail(inQuotes(sighting.label), " is ", std::lround(sighting.frame.height), " high, more than one line");
+    }
+    if (!found)
+        fail("no text contains ", inQuotes(piece));
 }
 
 template <bool wanted>
@@ -120,6 +143,7 @@ std::vector<Command> screenCommands() {
     return {
         {"expect TEXT", expectText},
         {"refute TEXT", refuteText},
+        {"expect-one-line TEXT", expectOneLine},
         {"expect-screen SCREEN", checkScreen<true>},
         {"refute-screen SCREEN", checkScreen<false>},
         {"expect-image NAME", checkImage<true>},

@@ -1,5 +1,6 @@
 // The user's own page: avatar, name, rank, balances, preferences and the ways out of the account. It is an overlay
 // when the lobby opens it and a scene when the wallet or the help hub returns to it.
+#include "base/text.h"
 #include "core/account.h"
 #include "core/analytics.h"
 #include "core/app.h"
@@ -85,10 +86,12 @@ private:
         ui::ownAvatar(app(), avatarFrame_, {.diameter = avatarSize_, .ring = ui::color::blue});
     }
 
+    /// The name and the address each keep to one line, whatever breaks the server's record holds, so that neither
+    /// runs up over the avatar or down into the stats box.
     void drawName(Rect area) {
         const auto edit = [this] { editName(); };
         const Text name = view()
-                              .text(data().userName.value_or(""),
+                              .text(oneLine(data().userName.value_or("")),
                                     {.font = ui::font::industry, .size = 38, .maxWidth = area.width - 160})
                               .at(area.centerX(), area.top() + 26);
         ui::iconButton(view(), pencil, 28, ui::color::mist, edit).at(name.right() + 30, name.y());
@@ -96,7 +99,8 @@ private:
         const Point secondLine{area.centerX(), area.top() + 68};
         if (data().qnaAccount)
             view()
-                .text(data().qnaEmail.value_or(""), {.size = 25, .color = ui::color::mist, .maxWidth = area.width - 60})
+                .text(oneLine(data().qnaEmail.value_or("")),
+                      {.size = 25, .color = ui::color::mist, .maxWidth = area.width - 60})
                 .at(secondLine);
         else
             ui::textButton(view(), "Create Custom Username", edit,

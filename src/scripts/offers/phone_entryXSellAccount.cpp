@@ -1,4 +1,5 @@
 // Shows the account with which the user can sign in to the sportsbook.
+#include "base/text.h"
 #include "core/app.h"
 #include "core/applicationData.h"
 #include "core/images.h"
@@ -49,16 +50,17 @@ private:
         PillButton(view(), "BET NOW", [this] { openBetting(app()); }).at(email.centerX(), email.bottom() + 104);
     }
 
-    void addRow(Rect row, const char* label, const std::string& value, float maxWidth) const {
+    /// The value comes from the user's record, and keeps to one line between its rules whatever breaks it holds.
+    void addRow(Rect row, const char* label, std::string_view value, float maxWidth) const {
         view()
             .text(label, {.font = font::oswald, .size = 24, .color = color::slate, .align = Align::Left})
             .at(row.left(), row.centerY() - 24);
         view()
-            .text(value, {.font = font::proximaSemibold,
-                          .size = 34,
-                          .color = color::ink,
-                          .align = Align::Left,
-                          .maxWidth = maxWidth})
+            .text(oneLine(value), {.font = font::proximaSemibold,
+                                   .size = 34,
+                                   .color = color::ink,
+                                   .align = Align::Left,
+                                   .maxWidth = maxWidth})
             .at(row.left(), row.centerY() + 20);
     }
 
