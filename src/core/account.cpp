@@ -12,6 +12,7 @@
 #include "core/screens.h"
 #include "core/userRecord.h"
 #include "core/wheel.h"
+#include "model/format.h"
 #include "platform/dialogs.h"
 #include "platform/keychain.h"
 #include "platform/preferences.h"
@@ -113,6 +114,18 @@ void Account::retrieveUserInfo() {
     app_.api.get("/qna/userInfo", HeaderSet::StandardWithToken,
                  {app_.api.signIn(), [this](const Reply& reply) { onUserInfo(reply); }});
     app_.friends.retrieveUserFriends(false);
+}
+
+void Account::refreshBalance(Callback<> onRead) {
+    const auto onReply = [this, onRead = std::move(onRead)](const Reply& reply) {
+        const std::optional<Cents> balance = reply.isOk() ? decodeUserInfo(reply.json()).balance : std::nullopt;
+        if (!balance)
+            return;
+        app_.data.userBalance = amountText(*balance);
+        app_.data.rawUserBalance = dollars(*balance);
+        onRead();
+    };
+    app_.api.get("/qna/userInfo", HeaderSet::StandardWithToken, {app_.api.signIn(), onReply});
 }
 
 void Account::onUserInfo(const Reply& reply) {

@@ -30,6 +30,9 @@ public:
     /// Fetches the user record and the friends, then the avatar.
     void retrieveUserInfo();
     void downloadPlayerImage();
+    /// Reads the user record again for its balance alone, which wins and cash-outs change while the app runs.
+    /// `onRead` follows a reading that brought a balance; after any other answer the balance stays as it was.
+    void refreshBalance(Callback<> onRead);
     /// Asks again after a network error, because the loading screen cannot go on without it.
     void retrieveLobbyData();
     void retrieveVersionNumber();

@@ -90,6 +90,36 @@ TEST_F(AccountTest, ANetworkErrorCountsAsArrivedButGarbageDoesNot) {
     EXPECT_FALSE(data.userRecordRead);
 }
 
+TEST_F(AccountTest, TheBalanceIsReadAgainOnlyFromARecordThatHoldsOne) {
+    receive(annsRecord);
+    int reads = 0;
+    const auto readAgain = [&](Reply reply) {
+        http.answer("/qna/userInfo", std::move(reply));
+        account.refreshBalance({app, [&] { ++reads; }});
+        wait();
+    };
+    const std::pair<const char*, Reply> failed[] = {
+        {"offline", offline()},
+        {"a server error", {.status = 500, .response = R"({"balance": 100})"}},
+        {"no record", ok("<html>")},
+        {"no balance", ok(R"({"urlId": "ann-0000d"})")},
+    };
+    for (const auto& [what, reply] : failed) {
+        readAgain(reply);
+        EXPECT_EQ(data.userBalance, "1,234.56") << what;
+        EXPECT_EQ(data.rawUserBalance, 1234.56) << what;
+    }
+    EXPECT_EQ(reads, 0);
+
+    readAgain(ok(R"({"urlId": "ann-0000d", "userName": "other", "balance": 6750})"));
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(data.userBalance, "67.50");
+    EXPECT_EQ(data.rawUserBalance, 67.5);
+    // Looking at the wallet is no new sign-on.
+    EXPECT_EQ(data.userName, "ann");
+    EXPECT_EQ(bridge.callsTo(R"(reportAnalytics["userAction","signOn")").size(), 1U);
+}
+
 TEST_F(AccountTest, ARejectedTokenLeadsToANewSignInThatInheritsNothing) {
     addBlankScreens({screens::primary});
     receive(annsRecord);

@@ -46,19 +46,29 @@ private:
             .setTouchSize({visible().width * 0.35F, visible().height * 0.1F})
             .at(bar.rightSlot());
 
-        const Point center = bar.body.at(0.5, 0.36F);
-        circle_ = view().circle(center, circleDiameter / 2, {ui::color::mist, ui::color::slate});
-        badge_ = view().image("images/balanceBadge@3x.png").setSize({badgeDiameter, badgeDiameter}).at(center);
-        balanceFigure(view(), data().userBalance, badgeDiameter, ui::color::white).at(center);
+        center_ = bar.body.at(0.5, 0.36F);
+        buttonPlace_ = bar.body.at(0.5, 0.79F);
+        circle_ = view().circle(center_, circleDiameter / 2, {ui::color::mist, ui::color::slate});
+        badge_ = view().image("images/balanceBadge@3x.png").setSize({badgeDiameter, badgeDiameter}).at(center_);
+        wallet_ = view().group();
+        drawWallet();
+        // The record read at the start knows nothing of what has been won or paid out since.
+        refreshBalance(*this, [this] { drawWallet(); });
+    }
+
+    /// The amount and what can be done with it.
+    void drawWallet() {
+        wallet_.clear();
+        balanceFigure(wallet_, data().userBalance, badgeDiameter, ui::color::white).at(center_);
 
         const bool enough = canCashOut(data().rawUserBalance);
-        const auto button = ui::PillButton(view(), "CASHOUT", [this] { cashOut(); });
-        button.setAvailable(enough).at(bar.body.at(0.5, 0.79F));
+        const auto button = ui::PillButton(wallet_, "CASHOUT", [this] { cashOut(); });
+        button.setAvailable(enough).at(buttonPlace_);
         if (!enough) {
-            view()
+            wallet_
                 .text("In order to withdraw, the remaining \n balance has to exceed $10.00",
                       {.size = 26, .color = ui::color::slate})
-                .at(center.x, button.bottom() + 62);
+                .at(center_.x, button.bottom() + 62);
         }
     }
 
@@ -92,8 +102,11 @@ private:
                                      {.effect = Effect::SlideLeft, .time = 250ms, .modal = false});
     }
 
+    Point center_;
+    Point buttonPlace_;
     Shape circle_;
     Image badge_;
+    Group wallet_;
     bool leaving_ = false;
 };
 

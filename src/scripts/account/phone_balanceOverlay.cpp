@@ -13,6 +13,15 @@ public:
 
 private:
     void create() override {
+        drawCard();
+        refreshBalance(*this, [this] {
+            backdrop().clear();
+            view().clear();
+            drawCard();
+        });
+    }
+
+    void drawCard() {
         ui::ModalCard card(*this, {});
         card.picture("images/walletCash@3x.png");
         card.heading("Congratulations!");

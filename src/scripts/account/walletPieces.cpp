@@ -1,6 +1,8 @@
 #include "scripts/account/walletPieces.h"
 
+#include "core/account.h"
 #include "core/app.h"
+#include "core/applicationData.h"
 #include "core/links.h"
 #include "core/screens.h"
 #include "core/settings.h"
@@ -27,6 +29,15 @@ Group supportLink(const Screen& screen, const Group& parent) {
                        {.font = ui::font::proximaSemibold, .size = 26, .color = ui::color::blue, .maxWidth = 560});
     ui::divider(link, text.left(), text.right(), text.bottom() + 1, ui::color::blue);
     return link;
+}
+
+void refreshBalance(const Screen& screen, std::function<void()> redraw) {
+    App& app = screen.app();
+    const auto onRead = [&app, shown = app.data.userBalance, redraw = std::move(redraw)] {
+        if (app.data.userBalance != shown)
+            redraw();
+    };
+    app.account.refreshBalance({screen, onRead});
 }
 
 void returnToAccount(const Screen& screen, SceneChange change) {

@@ -12,6 +12,10 @@ Group balanceFigure(const Group& parent, std::string amount, float diameter, Col
 /// The support address as an underlined link that starts an e-mail.
 Group supportLink(const Screen& screen, const Group& parent);
 
+/// Reads the balance again, which wins and cash-outs have changed since the user record was read, and calls `redraw`
+/// once the amount is read and differs from the one shown. After a failed reading the screen keeps what it shows.
+void refreshBalance(const Screen& screen, std::function<void()> redraw);
+
 /// The way back from the wallet to the account screen.
 void returnToAccount(const Screen& screen, SceneChange change = {Effect::SlideRight, 400ms});
 
