@@ -10,11 +10,21 @@ namespace {
 
 constexpr Duration entranceTime = 650ms;
 
-void leave(App& app, const LaunchOptions& options, LaunchTarget target, ScreenName screen) {
+void handOver(App& app, const ContestTile& tile) {
+    app.data.currentContest = tile.contest;
+    app.data.storedAnswers = tile.answers;
+    app.data.betSlipID = tile.betSlipID;
+}
+
+void leave(App& app, const ContestTile& tile, const LaunchOptions& options, LaunchTarget target, ScreenName screen) {
     if (options.onLeave)
         options.onLeave(target);
     const Duration delay = target == LaunchTarget::Picks ? options.pickDelay : 0ms;
-    app.navigation.gotoScene(screen, {.effect = Effect::FromBottom, .time = entranceTime, .delay = delay});
+    // The pick screen is built from the shared state once the caller has slid away, and by then a link may have
+    // made another contest the current one: the screen gets the tile's all the same.
+    app.navigation.open(screen, Shown::AsScene, {},
+                        {.effect = Effect::FromBottom, .time = entranceTime, .delay = delay},
+                        [&app, tile] { handOver(app, tile); });
 }
 
 } // namespace
@@ -45,11 +55,9 @@ void launchLineupSelect(App& app, const ContestTile& tile, const LaunchOptions& 
     if (!tile.active || !tile.contest || tile.contest->state == ContestState::Locked)
         return;
     const Contest& contest = *tile.contest;
-    app.data.currentContest = tile.contest;
-    app.data.storedAnswers = tile.answers;
-    app.data.betSlipID = tile.betSlipID;
+    handOver(app, tile);
     if (tile.answers) {
-        leave(app, options, LaunchTarget::Results, screens::results);
+        leave(app, tile, options, LaunchTarget::Results, screens::results);
         return;
     }
 
@@ -59,7 +67,7 @@ void launchLineupSelect(App& app, const ContestTile& tile, const LaunchOptions& 
     else if (options.gated && contest.freeBetContest)
         app.navigation.showOverlay(screens::sportsBookOverlay);
     else
-        leave(app, options, LaunchTarget::Picks, getLineupScreen(tile, options.routing));
+        leave(app, tile, options, LaunchTarget::Picks, getLineupScreen(tile, options.routing));
 }
 
 } // namespace pikora

@@ -33,7 +33,8 @@ std::vector<ScreenName> Navigation::screens() const {
     return all;
 }
 
-void Navigation::open(ScreenName screen, Shown as, std::any params, SceneChange change) {
+void Navigation::open(ScreenName screen, Shown as, std::any params, SceneChange change,
+                      std::function<void()> handOver) {
     const Entry* entry = valueAt(screens_, screen.name);
     if (!entry) {
         log_("No such screen: ", screen.name);
@@ -42,12 +43,14 @@ void Navigation::open(ScreenName screen, Shown as, std::any params, SceneChange 
     if (change.delay > 0ms) {
         const auto later = [=, this] {
             delayed_.erase(entry->screen.name);
-            open(entry->screen, as, params, undelayed(change));
+            open(entry->screen, as, params, undelayed(change), handOver);
         };
         if (delayed_.insert(entry->screen.name).second)
             loop_.after(change.delay, {delays_, later});
         return;
     }
+    if (handOver)
+        handOver();
     Director::Factory factory = [this, entry, params = std::move(params)](const Group& root) {
         return entry->make({app_, entry->screen, root, params});
     };

@@ -55,7 +55,9 @@ public:
     }
     /// The form for a screen that is known only at run time. Parameters of another type than its own count as none.
     /// While a delayed opening waits, a second one of the same screen is dropped: a double tap opens it once.
-    void open(ScreenName screen, Shown as, std::any params, SceneChange change);
+    /// `handOver` runs just before the screen is built, when the delay is over: a screen that reads the shared state
+    /// then finds what its opener left there, whatever else was written meanwhile.
+    void open(ScreenName screen, Shown as, std::any params, SceneChange change, std::function<void()> handOver = {});
 
     /// Closes whichever overlay shows when the delay is over.
     void hideOverlay(SceneChange change = {});

@@ -44,6 +44,9 @@ public:
     virtual void end() = 0;
     /// False where there is no window to put an editor in; the engine then draws the focused field too.
     virtual bool drawsText() const = 0;
+    /// Whether editing brings up a keyboard on the screen, over the lower part of the app, as a phone's does. A
+    /// desktop types on its own keyboard and shows none, so nothing on the screen need make room for one.
+    virtual bool showsKeyboard() const = 0;
 };
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "core/applicationData.h"
 #include "engine/stage.h"
 #include "platform/dialogs.h"
+#include "platform/textInput.h"
 
 #include <cmath>
 
@@ -252,7 +253,7 @@ void Form::closeKeyboard() const {
 }
 
 void Form::makeRoomFor(const Row& row) {
-    if (!options_.offsetForField)
+    if (!liftsForKeyboard())
         return reveal(row.frame);
     const float offset = options_.offsetForField(valueFrame(row.frame));
     scroll_.setLength(std::max(length(), std::max(offset, scroll_.offset()) + area_.height));
@@ -260,8 +261,14 @@ void Form::makeRoomFor(const Row& row) {
 }
 
 void Form::returnToPage() {
-    if (options_.offsetForField)
+    if (liftsForKeyboard())
         glideTo(std::min(scroll_.offset(), std::max(length() - area_.height, 0.F)), [this] { grow(); });
+}
+
+bool Form::liftsForKeyboard() const {
+    // Where no keyboard comes up, as on a desktop, the field stays under the pointer that clicked it, and so does
+    // the button below it that the pointer moves on to.
+    return options_.offsetForField && app_.stage.textInput().showsKeyboard();
 }
 
 void Form::reveal(Rect frame) {

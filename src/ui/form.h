@@ -22,8 +22,9 @@ enum class ReturnKey { ClosesKeyboard, NextField };
 struct FormOptions {
     ReturnKey returnKey = ReturnKey::ClosesKeyboard;
     Highlight highlight = Highlight::None;
-    /// How far to scroll for a field that gains the focus, even beyond the page's end, until the editing is over.
-    /// Without it the page moves just enough to show the field.
+    /// How far to scroll for a field that gains the focus, even beyond the page's end, until the editing is over, so
+    /// that the field stands above the phone's keyboard. Without it, or where no keyboard comes up on the screen, the
+    /// page moves just enough to show the field.
     std::function<float(Rect field)> offsetForField;
     Duration scrollTime = 250ms;
 };
@@ -126,6 +127,7 @@ private:
     void moveOnFrom(const Row& row) const;
     void makeRoomFor(const Row& row);
     void returnToPage();
+    bool liftsForKeyboard() const;
     void glideTo(float offset, Action onArrival = {});
     void mark(FormField id, bool marked);
     void grow() const;

@@ -2,6 +2,7 @@
 
 #include "core/navigation.h"
 #include "core/packs.h"
+#include "core/screen.h"
 #include "core/tilePictures.h"
 #include "support/testApp.h"
 
@@ -58,6 +59,37 @@ TEST(ContestLaunch, EachKindOfContestOpensItsScreen) {
         EXPECT_EQ(test.data.currentContest == contest, launched);
         EXPECT_EQ(test.data.betSlipID.value_or(""), !launched ? "old" : c.entered ? "new" : "");
     }
+}
+
+/// Notes the contest and the entry that the shared state hands it as it is built.
+class PickScreen final : public Screen {
+public:
+    explicit PickScreen(const ScreenContext& context) : Screen(context) {
+        built.emplace_back(data().currentContest ? data().currentContest->id : "", data().betSlipID);
+    }
+    void create() override {}
+
+    static inline std::vector<std::pair<std::string, std::optional<std::string>>> built;
+};
+
+TEST(ContestLaunch, ThePickScreenGetsTheTilesContestWhateverWasHandedOverDuringTheSlide) {
+    TestApp test;
+    test.app.navigation.add<PickScreen>(lineupSelect);
+    test.showBlankScene(main);
+    PickScreen::built.clear();
+    const auto tapped = std::make_shared<Contest>(Contest{.id = "tapped"});
+
+    launchLineupSelect(test.app, makeContestTile(tapped, nullptr));
+    test.wait(300ms);
+    // As a link does that comes meanwhile.
+    test.data.currentContest = std::make_shared<Contest>(Contest{.id = "linked"});
+    test.data.betSlipID = "linked entry";
+    test.wait(2s);
+
+    ASSERT_EQ(PickScreen::built.size(), 1U);
+    EXPECT_EQ(PickScreen::built[0].first, "tapped");
+    EXPECT_EQ(PickScreen::built[0].second, std::nullopt);
+    EXPECT_EQ(test.app.navigation.currentScene().name, lineupSelect.name);
 }
 
 TEST(TilePictures, TheFirstRuleThatFitsNamesThePicture) {

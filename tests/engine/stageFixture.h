@@ -17,6 +17,7 @@ struct RecordingTextInput final : platform::TextInput {
     void place(Rect, Rect given) override { shown = given; }
     void end() override { editing.reset(); }
     bool drawsText() const override { return true; }
+    bool showsKeyboard() const override { return false; }
 
     std::optional<platform::TextEditing> editing;
     Rect shown;

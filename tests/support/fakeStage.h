@@ -48,6 +48,10 @@ struct FakeTextInput final : platform::TextInput {
     void place(Rect, Rect) override {}
     void end() override {}
     bool drawsText() const override { return false; }
+    bool showsKeyboard() const override { return keyboardOnScreen; }
+
+    /// A phone's, unless a test plays a desktop.
+    bool keyboardOnScreen = true;
 };
 
 } // namespace pikora::test

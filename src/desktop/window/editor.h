@@ -20,6 +20,7 @@ public:
     void place(Rect frame, Rect shown) override;
     void end() override;
     bool drawsText() const override { return true; }
+    bool showsKeyboard() const override { return false; }
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -12,20 +12,26 @@
 namespace pikora {
 namespace {
 
-void slideTo(App& app, ScreenName screen, Duration delay = 200ms) {
-    app.navigation.gotoScene(screen, {.effect = Effect::SlideLeft, .delay = delay});
+void slideTo(App& app, ScreenName screen, Duration delay = 200ms, std::function<void()> handOver = {}) {
+    app.navigation.open(screen, Shown::AsScene, {}, {.effect = Effect::SlideLeft, .delay = delay}, std::move(handOver));
 }
 
+/// The contest and its preset answers are handed over only as its screen is built: the screen that shows until
+/// then, such as the pick screen of a launch that the link waited for, clears the presets once it has come in.
 void openContest(App& app, const LobbyLink& link) {
     const ContestPtr contest = findOpenContest(app.contests.listed(), link.contestId);
     if (!contest)
         return;
-    app.entries.restoreEntry(contest);
-    app.data.deepLink = link.answers;
-    slideTo(app, contest->freeForm ? screens::lineupSelectMC : screens::lineupSelect, 150ms);
+    const auto handOver = [&app, contest, answers = link.answers] {
+        app.entries.restoreEntry(contest);
+        app.data.deepLink = answers;
+    };
+    slideTo(app, contest->freeForm ? screens::lineupSelectMC : screens::lineupSelect, 150ms, handOver);
 }
 
-void follow(App& app, const LobbyLink& link) {
+} // namespace
+
+void followDeeplink(App& app, const LobbyLink& link) {
     using enum LobbyLink::Target;
     switch (link.target) {
     case Contest: return openContest(app, link);
@@ -38,15 +44,13 @@ void follow(App& app, const LobbyLink& link) {
     }
 }
 
-} // namespace
-
-void checkforDeeplink(App& app) {
+void checkforDeeplink(App& app, Callback<const LobbyLink&> take) {
     platform::QrxLibrary* bridge = marketingBridge(app);
     if (!bridge)
         return;
-    const auto onAnswer = [&app](const Json& answer) {
+    const auto onAnswer = [take = std::move(take)](const Json& answer) {
         if (const auto link = parseLobbyLink(answer["af_dp"].text().value_or("")))
-            follow(app, *link);
+            take(*link);
     };
     bridge->notifyNativeMethod("getAFDPAppsFlyer", {}, {app.api.signIn(), onAnswer});
     bridge->notifyNativeMethod("resetAFDPAppsFlyer", {}, {});

@@ -10,6 +10,7 @@
 #include "core/screen.h"
 #include "core/screenCalls.h"
 #include "core/wheel.h"
+#include "model/lobbyLink.h"
 #include "platform/phone.h"
 #include "scripts/lobby/lobbyBar.h"
 #include "scripts/lobby/lobbyHeader.h"
@@ -57,7 +58,7 @@ private:
         strip_->populateScoreCenter();
         header_->checkUserBalances();
         app().wheel.getUserStreak();
-        checkforDeeplink(app());
+        checkLink();
         app().campaigns.getPrizeWheelCampaign();
         app().account.onboardingCompleted();
     }
@@ -78,7 +79,7 @@ private:
         calls.createGameArea.subscribe({*this, [this] { list_->createGameArea(); }});
         calls.updateUserData.subscribe({*this, [this] { updateUserData(); }});
         calls.createUserGamesArea.subscribe({*this, [this] { createUserGamesArea(); }});
-        calls.checkforDeeplink.subscribe({*this, [this] { checkforDeeplink(app()); }});
+        calls.checkforDeeplink.subscribe({*this, [this] { checkLink(); }});
         calls.restartMain.subscribe({*this, [this] { restartMain(); }});
         calls.restoreNormal.subscribe({*this, [this](bool withPanel) { restoreNormal(withPanel); }});
         calls.hideLobby.subscribe({*this, [this] { hideLobby(defaultTransitionTime); }});
@@ -102,6 +103,22 @@ private:
         for (const ScreenName screen : shortLivedScreens)
             navigation().removeScene(screen);
         navigation().enterScene(std::nullopt);
+    }
+
+    void hide(Phase phase) override {
+        if (phase == Phase::Did && heldLink_)
+            followDeeplink(app(), *std::exchange(heldLink_, std::nullopt));
+    }
+
+    /// A link that comes while the lobby slides out for a contest waits until that contest's screen is in. Followed
+    /// at once, its own screen would come in first, only for the tile's to take its place when the slide ends.
+    void checkLink() {
+        checkforDeeplink(app(), {*this, [this](const LobbyLink& link) {
+                                     if (launching())
+                                         heldLink_ = link;
+                                     else
+                                         followDeeplink(app(), link);
+                                 }});
     }
 
     void launch(const ContestTile& tile) {
@@ -168,6 +185,8 @@ private:
     Deferred<LobbyBar> bar_;
     /// In front of all three layers; shown while the lobby slides out for a contest.
     const Shape launchShield_ = view().tapArea(visible()).blockTouches().setVisible(false);
+    /// Taken from the bridge during a launch; followed once the lobby is out of sight.
+    std::optional<LobbyLink> heldLink_;
     std::int64_t knownRank_ = 0;
 };
 

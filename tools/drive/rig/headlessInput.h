@@ -14,6 +14,8 @@ public:
     void place(Rect, Rect) override {}
     void end() override { editing_.reset(); }
     bool drawsText() const override { return false; }
+    /// The driver plays a phone, whose keyboard the forms make room for.
+    bool showsKeyboard() const override { return true; }
 
     /// Nothing while no field has the focus; the keys then do nothing.
     const std::optional<platform::TextEditing>& editing() const { return editing_; }
