@@ -563,8 +563,7 @@ DisplayList unpacked(std::span<const DrawItem> list) {
     for (const DrawItem& item : list) {
         const auto* layer = std::get_if<LayerArt>(&item.art->content);
         const Point at{item.frame.x, item.frame.y};
-        if (!layer || !layer->content || !layer->opaque || item.alpha < 1 ||
-            item.transform != Transform::of(at, {1, 1})) {
+        if (!layer || !layer->content || !layer->opaque || item.alpha < 1 || item.transform != Transform{}) {
             open.push_back(item);
             continue;
         }

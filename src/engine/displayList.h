@@ -62,12 +62,14 @@ bool drawnAlike(std::span<const DrawItem> one, std::span<const DrawItem> other);
 /// rows do that it has built anew from the same data: the painter keeps pixels for the arts that it has drawn. A layer
 /// under another name keeps its own art, whose picture the painter takes over from the one it looks as.
 void takeLooks(std::span<const DrawItem> before, DisplayList& after);
-/// The list with each opaque picture of a layer or a piece that is placed as it is, at full strength, in place of what
-/// it shows: once a screen comes to rest at the end of its effect, or a group at the end of its slide, and is listed
-/// as its parts again, those parts look as its picture did, pixel for pixel, and need not be drawn again. Each pixel
-/// of such a picture is first covered by an opaque part, so that what lay under it counts for nothing either way. A
-/// picture with see-through pixels was blended onto what lies under it as a whole, which rounds otherwise than
-/// blending each part onto it in turn, by a level or two: it stays in the list, so that its parts are drawn again.
+/// The list with each opaque picture of a layer that stands at the canvas's corner, at full strength and unscaled, in
+/// place of what it shows: once a screen comes to rest at the end of its effect and is listed as its parts again,
+/// those parts look as its picture did, pixel for pixel, and need not be drawn again. Each pixel of such a picture is
+/// first covered by an opaque part, so that what lay under it counts for nothing either way, and its parts were drawn
+/// in it where they now stand. Any other picture stays in the list, so that its parts are drawn again: one with
+/// see-through pixels was blended onto what lies under it as a whole, which rounds otherwise than blending each part
+/// onto it in turn; and in one placed elsewhere, a gradient or the edge of a curve was worked out from another
+/// origin, which rounds otherwise too, by a level.
 DisplayList unpacked(std::span<const DrawItem> list);
 /// The same for two lists of as many items, as the parts that changed, those that overlap joined: pictures that drift
 /// apart behind a screen are drawn again each in its own place, not the whole band between them.

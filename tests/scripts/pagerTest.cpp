@@ -79,9 +79,10 @@ TEST(PageDots, StandOneAndAHalfOfTheirWidthsApartAroundTheirOriginWithTheSelecte
             const Rect frame = shown[index].frame;
             EXPECT_FLOAT_EQ(frame.width, width);
             EXPECT_FLOAT_EQ(frame.centerY(), origin.y);
-            if (index > 0)
+            if (index > 0) {
                 EXPECT_NEAR(frame.centerX() - shown[index - 1].frame.centerX(), 1.5F * width, 0.01F)
                     << count << " dots";
+            }
             EXPECT_EQ(shown[index].label,
                       index == count - 1 ? "images/pageBubbleClosed@3x.png" : "images/pageBubbleOpen@3x.png");
         }

@@ -99,9 +99,17 @@ public:
                            art.bitmap->height, QImage::Format_ARGB32_Premultiplied);
         QRectF target({}, QSizeF(image.size()).scaled(size_.width, size_.height, Qt::KeepAspectRatio));
         target.moveCenter({size_.width / 2, size_.height / 2});
-        useOwnUnits();
-        painter_.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter_.drawImage(target, image);
+        const QPointF density(image.width() / target.width(), image.height() / target.height());
+        const QTransform within = QTransform::fromTranslate(target.x(), target.y());
+        const Transform& to = item_.transform;
+        const QTransform placing = QTransform::fromScale(1 / density.x(), 1 / density.y()) * within *
+                                   QTransform(to.a, to.b, to.c, to.d, to.tx, to.ty);
+        const QRect shown =
+            toQt(item_.reach).toAlignedRect() & QRect(0, 0, painter_.device()->width(), painter_.device()->height());
+        if (shown.isEmpty())
+            return;
+        painter_.resetTransform();
+        painter_.drawImage(shown.topLeft(), resample(image, {}, placing, shown));
     }
 
     void operator()(const LayerArt& layer) const {
@@ -206,10 +214,16 @@ private:
         if (placedAsIs(atScale))
             return copy(raster.pixels, raster.pixels.rect(), raster.opaqueMiddle,
                         toQt(item_.frame).toRect().topLeft() + raster.offset);
-        useOwnUnits();
-        painter_.scale(1 / density.x, 1 / density.y);
-        painter_.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter_.drawImage(raster.offset, raster.pixels);
+        // Resampled whole where it shows, so that any part of the frame drawn by itself gives the same pixels.
+        const Transform& to = item_.transform;
+        const QTransform placing =
+            QTransform::fromScale(1 / density.x, 1 / density.y) * QTransform(to.a, to.b, to.c, to.d, to.tx, to.ty);
+        const QRect shown =
+            toQt(item_.reach).toAlignedRect() & QRect(0, 0, painter_.device()->width(), painter_.device()->height());
+        if (shown.isEmpty())
+            return;
+        painter_.resetTransform();
+        painter_.drawImage(shown.topLeft(), rasters_.resampled(raster, placing, shown, item_.art).pixels);
     }
 
     /// Copies `part` of the pixels, whose corner goes to `at`, where it shows within the clip: its opaque middle as

@@ -48,6 +48,16 @@ Raster trimmed(QImage image, QPoint offset) {
 
 } // namespace
 
+QImage resample(const QImage& pixels, QPoint offset, const QTransform& placing, const QRect& shown) {
+    QImage image = blank(shown.size());
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setTransform(placing * QTransform::fromTranslate(-shown.x(), -shown.y()));
+    painter.drawImage(offset, pixels);
+    painter.end();
+    return image;
+}
+
 QRect opaqueMiddle(const QImage& image) {
     const QPoint middle = image.rect().center();
     const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(middle.y()));
@@ -154,6 +164,15 @@ Raster Rasters::line(const LineArt& art, const QTransform& transform, const std:
                       painter.end();
                       return Raster{image, bounds.topLeft()};
                   });
+}
+
+Raster Rasters::resampled(const Raster& raster, const QTransform& placing, const QRect& shown,
+                          const std::shared_ptr<const Art>& user) {
+    const auto make = [&] { return Raster{resample(raster.pixels, raster.offset, placing, shown)}; };
+    return cached(cacheKey('r', raster.pixels.cacheKey(), raster.offset.x(), raster.offset.y(), placing.m11(),
+                           placing.m12(), placing.m21(), placing.m22(), placing.dx(), placing.dy(), shown.x(),
+                           shown.y(), shown.width(), shown.height()),
+                  user, make);
 }
 
 void Rasters::sizeFor(QSize canvas) {

@@ -27,6 +27,12 @@ struct Raster {
 /// the most of the picture, for which copying some and blending the rest would not pay.
 QRect opaqueMiddle(const QImage& image);
 
+/// The pixels, whose corner stands at `offset`, as `placing` puts them on a canvas, within `shown` of the canvas,
+/// whose corner the result's stands for. Qt resamples a picture that it scales or turns along each run of a row from
+/// where the run starts, which a clip moves: resampled whole where it shows, it gives the same pixels in any part of a
+/// frame.
+QImage resample(const QImage& pixels, QPoint offset, const QTransform& placing, const QRect& shown);
+
 /// Each is kept for the art that it is drawn for, `user`, and for others that look the same.
 class Rasters {
 public:
@@ -46,6 +52,9 @@ public:
     /// which it stands still or comes back to the same place, as the spokes of a waiting wheel do.
     Raster line(const LineArt& art, const QTransform& transform, const std::shared_ptr<const Art>& user);
 
+    /// The raster resampled as resample() does.
+    Raster resampled(const Raster& raster, const QTransform& placing, const QRect& shown,
+                     const std::shared_ptr<const Art>& user);
     /// Lets the cache hold a few screenfuls of a canvas of this size.
     void sizeFor(QSize canvas);
     /// Lets go of each raster whose art, the last that it was drawn for, is gone, as the arts of a screen that was

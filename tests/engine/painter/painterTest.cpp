@@ -330,10 +330,27 @@ TEST_F(Painting, ALayerThatSlidesLooksAsItsPartsWouldAndShowsWhatChangesInIt) {
     ASSERT_TRUE(std::holds_alternative<LayerArt>(stage.frame().back().art->content));
     screen.node()->layer = false;
     screen.node()->moved();
+    // Its seam and its card's shadow were blended onto the back as one picture, which rounds otherwise.
+    EXPECT_FALSE(stage.compose(canvas.width()).empty()) << "a see-through picture gives way to its parts drawn again";
+    painter.paint(stage.frame(), canvas, stage.changedParts());
+    EXPECT_FALSE(differenceOf(canvas, painter.drawAfresh(stage.frame(), canvas.size())));
+}
+
+TEST_F(Painting, AnOpaqueScreenThatComesToRestAtTheCornerGivesWayToItsPartsWithNothingDrawn) {
+    const Group screen = view.group().at(-200, 0);
+    screen.rect(stage.visible(), Color::hex(0x001933));
+    screen.roundedRect({40, 200, 300, 200}, 20, Color::white()).setShadow({.blur = 16, .offsetY = 8});
+    screen.text("4:59", {.font = "Oswald", .size = 70}).at(190, 300);
+    screen.node()->layer = true;
+    screen.animate({.time = 160ms, .x = 0});
+    QImage canvas(1280, 2280, QImage::Format_RGB32);
+    for (int frame = 0; frame < 12; ++frame, loop.advanceBy(16ms))
+        paintChanged(canvas);
+    ASSERT_TRUE(std::holds_alternative<LayerArt>(stage.frame().back().art->content));
+    screen.node()->layer = false;
+    screen.node()->moved();
     EXPECT_TRUE(stage.compose(canvas.width()).empty()) << "its parts show what its picture did";
-    QImage whole(canvas.size(), canvas.format());
-    painter.paint(stage.frame(), whole, {0, 0, 1280, 2280});
-    EXPECT_LE(largestDifference(whole, canvas), 2) << "blending in another order rounds alike, give or take";
+    EXPECT_FALSE(differenceOf(canvas, painter.drawAfresh(stage.frame(), canvas.size())));
 }
 
 TEST_F(Painting, ACardThatSlidesInIsOnePictureWhileItMovesAndLooksAsItsPartsWould) {
