@@ -118,6 +118,9 @@ void Account::retrieveUserInfo() {
 
 void Account::refreshBalance(Callback<> onRead) {
     const auto onReply = [this, onRead = std::move(onRead)](const Reply& reply) {
+        // A token that the server no longer knows ends the sign-in here as it does at the start.
+        if (!reply.isError && reply.status == signInRejected)
+            return askToSignInAgain(app_);
         const std::optional<Cents> balance = reply.isOk() ? decodeUserInfo(reply.json()).balance : std::nullopt;
         if (!balance)
             return;

@@ -67,7 +67,8 @@ std::string pickedAnswerText(const QuestionPart& part, const PlayerPick& pick) {
 }
 
 std::string agreementText(std::optional<int> percent, std::string_view username) {
-    const std::string name = upperCase(displayName(username));
+    // The line under the pick has room for one line, whatever breaks the feed put into the name.
+    const std::string name = upperCase(displayName(oneLine(username)));
     return percent ? concat(*percent, "% SIDE WITH ", name) : name + "'S PICK";
 }
 

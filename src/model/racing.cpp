@@ -20,6 +20,10 @@ std::string pickedBand(const Contest& contest, const EntrySlip& entry, int index
     return contains(band, "+") ? replaced(band, "-", "") : band;
 }
 
+std::string driverNameLine(std::string_view name) {
+    return upperCase(oneLine(name));
+}
+
 bool isStillRight(const EntryAnswer& answer) {
     return !findIf(answer.parts, [](const EntryAnswerPart& part) { return part.correct == false; });
 }

@@ -11,6 +11,10 @@ std::vector<std::string> bandGlyphs(std::string_view band);
 /// The band that the entry picked for the question at `index`, from 0: "21-DNF", or "31+" for "31-+". Empty for none.
 std::string pickedBand(const Contest& contest, const EntrySlip& entry, int index);
 
+/// A driver's first or last name as a name box writes it: in capitals, on its one line whatever breaks the contest's
+/// record holds.
+std::string driverNameLine(std::string_view name);
+
 /// A pick counts as right until it has been settled as wrong.
 bool isStillRight(const EntryAnswer& answer);
 

@@ -1,5 +1,6 @@
 #include "ui/profileForm.h"
 
+#include "base/text.h"
 #include "core/account.h"
 #include "core/analytics.h"
 #include "core/app.h"
@@ -61,7 +62,8 @@ void ProfileForm::addNameRows() {
     const Rect value = form_.addPlainRow(FormField::Username, "USERNAME");
     TextStyle style = fieldStyle();
     style.maxWidth = value.width;
-    page().text(storedUsername_, style).setColor(color::slate).at(value.at(0, 0.5));
+    // The name keeps to its row whatever breaks the server's record holds; the form sends it as it came.
+    page().text(oneLine(storedUsername_), style).setColor(color::slate).at(value.at(0, 0.5));
 }
 
 void ProfileForm::addDateRow() {
@@ -139,7 +141,8 @@ void ProfileForm::prefill() {
 
 void ProfileForm::setLeague(std::string league) {
     league_ = std::move(league);
-    leagueLabel_.setText(league_.empty() ? noLeague : league_).setColor(league_.empty() ? color::slate : color::ink);
+    leagueLabel_.setText(league_.empty() ? noLeague : oneLine(league_))
+        .setColor(league_.empty() ? color::slate : color::ink);
 }
 
 void ProfileForm::showLeagueList(bool shown) {

@@ -120,23 +120,37 @@ TEST_F(AccountTest, TheBalanceIsReadAgainOnlyFromARecordThatHoldsOne) {
     EXPECT_EQ(bridge.callsTo(R"(reportAnalytics["userAction","signOn")").size(), 1U);
 }
 
+// Whether the record is read at the start or again for the wallet's balance.
 TEST_F(AccountTest, ARejectedTokenLeadsToANewSignInThatInheritsNothing) {
     addBlankScreens({screens::primary});
-    receive(annsRecord);
-    files.write(ownPhoto, "photo");
-    http.answer("/qna/userInfo", {.status = 406});
-    account.retrieveUserInfo();
-    wait();
+    const std::pair<const char*, std::function<void()>> readings[] = {
+        {"the record", [&] { account.retrieveUserInfo(); }},
+        {"the balance",
+         [&] {
+             account.refreshBalance({app, [] {}});
+         }},
+    };
+    for (const auto& [what, read] : readings) {
+        SCOPED_TRACE(what);
+        showBlankScene(screens::balance);
+        account.signIn("annsToken");
+        receive(annsRecord);
+        files.write(ownPhoto, "photo");
+        dialogs.alerts.clear();
+        http.answer("/qna/userInfo", {.status = 406});
+        read();
+        wait();
 
-    EXPECT_FALSE(files.exists(ownPhoto));
-    ASSERT_EQ(dialogs.alerts.size(), 1U);
-    EXPECT_NE(app.navigation.currentScene(), screens::primary);
-    dialogs.alerts[0].onChoice(0);
-    wait(1s);
-    EXPECT_EQ(app.navigation.currentScene(), screens::primary);
+        EXPECT_FALSE(files.exists(ownPhoto));
+        ASSERT_EQ(dialogs.alerts.size(), 1U);
+        EXPECT_NE(app.navigation.currentScene(), screens::primary);
+        dialogs.alerts[0].onChoice(0);
+        wait(1s);
+        EXPECT_EQ(app.navigation.currentScene(), screens::primary);
 
-    account.signIn("bosToken");
-    EXPECT_FALSE(data.userUrlId || data.userInfoTable || data.userInfoRetrieved);
+        account.signIn("bosToken");
+        EXPECT_FALSE(data.userUrlId || data.userInfoTable || data.userInfoRetrieved);
+    }
 }
 
 TEST_F(AccountTest, TheSignInSurvivesARestartWithItsTokenOnlyInTheKeychain) {

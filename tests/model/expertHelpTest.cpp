@@ -54,6 +54,9 @@ TEST(ExpertHelp, DropsAnExpertsLastName) {
     EXPECT_EQ(agreementText(0, "Coach"), "0% SIDE WITH COACH");
     EXPECT_EQ(agreementText(7, "Marlo Quill"), "7% SIDE WITH MARLO QUILL");
     EXPECT_EQ(agreementText({}, "Tessa Varn"), "TESSA'S PICK");
+    // A feed may break a name into lines, which the one line under the pick has no room for.
+    EXPECT_EQ(agreementText(42, "Ann\nMae\tRoe"), "42% SIDE WITH ANN MAE");
+    EXPECT_EQ(agreementText({}, "Tessa\r\nVarn"), "TESSA'S PICK");
 }
 
 TEST(ExpertHelp, WritesAClipsTime) {

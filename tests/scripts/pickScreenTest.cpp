@@ -1,5 +1,6 @@
 // Where a finger turns the pages of a pick screen.
 #include "base/lists.h"
+#include "base/text.h"
 #include "core/screen.h"
 #include "engine/director.h"
 #include "engine/inspect.h"
@@ -51,6 +52,29 @@ TEST(PickScreens, TheStandardScreenTurnsItsPagesHigherUpWhenItsFirstQuestionIsIn
         });
         EXPECT_EQ(turned, turns) << "two parts " << twoParts << ", at " << height;
     }
+}
+
+// A contest's record may break a driver's name into lines; the name box has a line for each half of it.
+TEST(PickScreens, TheRaceScreenWritesEachHalfOfADriversNameOnItsOwnLine) {
+    TestApp test({.token = "t1"});
+    registerScreens(test.app.navigation);
+    QuestionPart driver{.type = "OPTIONS", .options = {{"1-5"}, {"6-DNF"}}};
+    driver.metaData.firstName = "Dale\nEarl";
+    driver.metaData.lastName = "Rivers\r\n\tJr";
+    test.data.currentContest =
+        std::make_shared<Contest>(Contest{.id = "race", .league = "NASCAR", .questions = {{.parts = {driver}}}});
+    test.app.navigation.gotoScene(screens::lineupSelectNASCAR);
+    test.wait(2s);
+
+    std::vector<std::string> texts;
+    for (const Sighting& it : inspect(test.app.navigation.director().frontView()))
+        if (it.kind == Sighting::Kind::Text)
+            texts.push_back(it.label);
+    EXPECT_EQ(std::ranges::count(texts, "DALE EARL"), 1);
+    EXPECT_EQ(std::ranges::count(texts, "RIVERS JR"), 1);
+    EXPECT_TRUE(std::ranges::none_of(texts, [](const std::string& text) {
+        return text.find_first_of("\n\t") != std::string::npos;
+    })) << join(texts, " | ");
 }
 
 // A thumb at the foot of the screen lands somewhat above or beside an arrow; the area reaches a tenth of the screen's

@@ -1,4 +1,5 @@
 // Ends a cash-out for which support must first collect the user's tax information.
+#include "base/text.h"
 #include "core/app.h"
 #include "core/applicationData.h"
 #include "core/screens.h"
@@ -15,6 +16,8 @@ constexpr const char* notice =
     "  As you've won over $600, in order to complete your \ncashout we will need to obtain certain tax information \n"
     "to report to the IRS via a 1099-MISC tax form. Our \n"
     "  support team will be reaching out to the following email address \nbelow over the next 48 hours.";
+/// How far the address may shrink to fit the page before it ends in an ellipsis.
+constexpr float leastEmailScale = 0.6F;
 
 class CashOutTax final : public Screen {
 public:
@@ -40,9 +43,12 @@ private:
             page.text("Congrats on your \n big win!", {.font = font::proximaBold, .size = 46, .color = color::ink}),
             gap / 2);
         column.add(page.text(notice, noticeStyle), gap);
-        // The user checks this address against their own, so however long it is it shows whole.
-        const Text email =
-            page.text(data().qnaEmail.value_or(""), {.font = font::proximaBold, .size = 40, .color = color::deepBlue});
+        // The user checks this address against their own, so it shrinks to show whole as far as it stays legible,
+        // and keeps to its one line above FINISH whatever breaks the server's record holds.
+        const Text email = page.text(oneLine(data().qnaEmail.value_or("")), {.font = font::proximaBold,
+                                                                             .size = 40,
+                                                                             .color = color::deepBlue,
+                                                                             .maxWidth = body.width / leastEmailScale});
         if (email.width() > body.width)
             email.scaleToWidth(body.width);
         column.add(email, gap);

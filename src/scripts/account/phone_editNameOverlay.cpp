@@ -12,7 +12,8 @@ public:
 
 private:
     void create() override {
-        drawCard("images/username@3x.png", concat("Hi, ", data().userName.value_or(""), "!"),
+        // The heading wraps where the card ends, not where the server's record breaks the name.
+        drawCard("images/username@3x.png", concat("Hi, ", oneLine(data().userName.value_or("")), "!"),
                  "Let's get you a personal username. To change your username, please complete your profile.");
     }
 };

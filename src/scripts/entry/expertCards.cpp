@@ -86,8 +86,9 @@ Group quoteCard(const Group& parent, const NewsQuote& quote) {
     const Text text = card.text(quote.text, {.size = 27, .color = color::ink, .width = textWidth, .lineSpacing = 1.1F});
     card.image("images/quotationsLeft@3x.png").setSize({36, 36}).at(text.left() - 26, text.top() + 4);
     card.image("images/quotationsRight@3x.png").setSize({36, 36}).at(text.right() + 26, text.bottom() - 4);
-    const Text author = card.text("- " + quote.author, {.size = 23, .color = color::slate, .maxWidth = textWidth})
-                            .at(0, text.bottom() + 32);
+    const Text author =
+        card.text("- " + oneLine(quote.author), {.size = 23, .color = color::slate, .maxWidth = textWidth})
+            .at(0, text.bottom() + 32);
     plate(card, Rect::between(pickFrame.left(), text.top() - 40, pickFrame.right(), author.bottom() + 28)).toBack();
     return card;
 }

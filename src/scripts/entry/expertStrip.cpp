@@ -1,5 +1,6 @@
 #include "scripts/entry/expertStrip.h"
 
+#include "base/text.h"
 #include "core/app.h"
 #include "core/images.h"
 #include "ui/style.h"
@@ -34,7 +35,7 @@ void ExpertStrip::update(App& app, const PunditFeed& feed, int questionNumber) c
     });
     const bool found = expert != latestFirst.end();
     if (found) {
-        line_.setText(expert->text);
+        line_.setText(oneLine(expert->text));
         app.images.grabAvatar(picture_, expert->expertUuid);
     }
     animate({.time = 250ms, .alpha = found ? 1.F : 0.F});

@@ -1,5 +1,4 @@
 // The race pick screen: one page per driver, with a slider for the band of positions in which they will finish.
-#include "base/text.h"
 #include "core/analytics.h"
 #include "core/app.h"
 #include "core/applicationData.h"
@@ -33,10 +32,10 @@ void drawName(const Group& parent, Rect box, const PartMetaData& driver) {
     parent.image("images/nameBox@3x.png").setFrame(box, Fit::Stretch);
     const float left = box.left() + 44;
     TextStyle style{.font = ui::font::oswaldLight, .size = 30, .align = Align::Left, .maxWidth = box.width - 80};
-    parent.text(upperCase(driver.firstName), style).at(left, box.top() + 33);
+    parent.text(driverNameLine(driver.firstName), style).at(left, box.top() + 33);
     style.font = ui::font::oswaldBold;
     style.size = 54;
-    parent.text(upperCase(driver.lastName), style).at(left, box.top() + 82);
+    parent.text(driverNameLine(driver.lastName), style).at(left, box.top() + 82);
 }
 
 void drawFigure(const Group& parent, Rect frame, std::string label, std::string figure) {

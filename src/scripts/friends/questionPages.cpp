@@ -6,6 +6,7 @@
 #include "core/applicationData.h"
 #include "model/comparison.h"
 #include "model/format.h"
+#include "model/racing.h"
 #include "ui/entityLogo.h"
 #include "ui/layout.h"
 #include "ui/style.h"
@@ -22,10 +23,10 @@ void drawNameBox(const Group& page, Rect box, const PartMetaData& driver) {
     page.image("images/nameBoxSmall3@3x.png").setFrame(box, Fit::Stretch);
     const float x = box.left() + 26;
     const float room = box.width - 56;
-    page.text(upperCase(driver.firstName),
+    page.text(driverNameLine(driver.firstName),
               {.font = ui::font::oswaldLight, .size = 21, .align = Align::Left, .maxWidth = room})
         .at(x, box.centerY() - 17);
-    page.text(upperCase(driver.lastName),
+    page.text(driverNameLine(driver.lastName),
               {.font = ui::font::oswaldMedium, .size = 31, .align = Align::Left, .maxWidth = room})
         .at(x, box.centerY() + 13);
 }

@@ -1,7 +1,7 @@
 #include "scripts/results/driverRow.h"
 
-#include "base/text.h"
 #include "model/format.h"
+#include "model/racing.h"
 #include "scripts/results/resultPieces.h"
 #include "ui/entityLogo.h"
 #include "ui/layout.h"
@@ -32,8 +32,8 @@ void drawNames(const Group& parent, Rect frame, const DriverRow& row) {
         return TextStyle{.font = font, .size = size, .color = color, .align = Align::Left, .maxWidth = frame.width};
     };
     ui::Column lines({0, 0}, Align::Left);
-    lines.add(view.text(upperCase(row.driver.firstName), style(ui::font::oswald, 24, ui::color::slate)));
-    lines.add(view.text(upperCase(row.driver.lastName), style(ui::font::oswaldMedium, 38, ui::color::ink)));
+    lines.add(view.text(driverNameLine(row.driver.firstName), style(ui::font::oswald, 24, ui::color::slate)));
+    lines.add(view.text(driverNameLine(row.driver.lastName), style(ui::font::oswaldMedium, 38, ui::color::ink)));
     if (row.position)
         lines.add(view.text(ordinalText(*row.position), style(ui::font::industry, 30, ui::color::blue)), 6);
     ui::place(view, anchor::left, frame.at(0, 0.5F));
