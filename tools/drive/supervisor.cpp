@@ -18,8 +18,6 @@
 namespace pikora::drive {
 namespace {
 
-constexpr unsigned patienceSeconds = 120;
-
 /// The last line that a child sends, with what its work returned. What ends it after that happened on its way out, as
 /// a leak check does, and is told apart from a failure of the work. No note starts so.
 constexpr std::string_view returnedNote = "\x1ereturned ";

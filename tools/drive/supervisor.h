@@ -1,6 +1,8 @@
 // Runs a piece of work in a process of its own, so that its notes survive a crash, a sanitizer report or a hang.
 #pragma once
 
+#include <unistd.h>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,6 +11,15 @@ namespace pikora::drive {
 
 /// Notes a line. It is also the sign of life: work that notes nothing for two minutes is ended.
 using NoteTaker = std::function<void(const std::string& line)>;
+
+constexpr unsigned patienceSeconds = 120;
+
+/// Another sign of life, for work that is slow but moving, as a wait through an animation is whose every frame is
+/// checked. Nothing in a run that is not supervised, which has no watch to put off.
+inline void stillWorking() {
+    if (alarm(0) > 0)
+        alarm(patienceSeconds);
+}
 
 struct Outcome {
     /// How the work ended; empty when it returned 0.

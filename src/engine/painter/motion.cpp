@@ -46,12 +46,14 @@ std::uintptr_t nameOf(const DrawItem& item) {
 /// How far the item moved since it was `was`, if it did so by whole pixels and nothing else about where and how it
 /// is drawn changed, so that it is drawn as before, only elsewhere: what is upright and neither mirrored nor turned,
 /// whose pixels are made once and copied, or traced on whole pixels. Not a corner of one pixel, which Qt traces a
-/// little otherwise depending on where it lies.
+/// little otherwise depending on where it lies; nor a gradient, which Qt works out from where each pixel lies on the
+/// canvas, and which rounds a level otherwise in a row here and there once it is elsewhere.
 std::optional<QPoint> movedBy(const DrawItem& was, const DrawItem& item) {
     if (!!layerOf(was) != !!layerOf(item) || was.alpha != item.alpha || was.zooming != item.zooming ||
         was.art->size != item.art->size || !item.transform.upright() || item.transform.a <= 0 || item.transform.d <= 0)
         return std::nullopt;
-    if (const auto* shape = std::get_if<ShapeArt>(&item.art->content); shape && shape->radius > 0 && shape->radius <= 1)
+    if (const auto* shape = std::get_if<ShapeArt>(&item.art->content);
+        shape && ((shape->radius > 0 && shape->radius <= 1) || shape->fill.from != shape->fill.to))
         return std::nullopt;
     const float dx = item.frame.x - was.frame.x;
     const float dy = item.frame.y - was.frame.y;

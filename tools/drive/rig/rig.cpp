@@ -7,6 +7,7 @@
 #include "drive/rig/headlessInput.h"
 #include "drive/rig/headlessMedia.h"
 #include "drive/rig/headlessShell.h"
+#include "drive/supervisor.h"
 #include "engine/director.h"
 #include "engine/painter/frameCheck.h"
 #include "engine/painter/painter.h"
@@ -218,6 +219,8 @@ void Rig::checkFrames(std::filesystem::path folder) {
 
 void Rig::checkFrame(const QImage& canvas) {
     ++framesChecked_;
+    // A long wait through an animation, every frame of it checked, takes minutes.
+    stillWorking();
     const QImage fresh = host().painter().drawAfresh(host().stage().frame(), canvas.size());
     const auto difference = differenceOf(canvas, fresh);
     if (!difference)
