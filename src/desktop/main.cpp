@@ -46,11 +46,13 @@ bool prepareDataFolder(std::filesystem::path& folder) {
     return !error && ::access(folder.c_str(), W_OK) == 0;
 }
 
-int play(const Options& options) {
+int play(const Options& options, bool checksFrames) {
     const Log log;
     EventLoop loop(QDateTime::currentMSecsSinceEpoch(), QRandomGenerator::system()->generate64());
     RealClock clock(loop);
     Window window(clock, options.device);
+    if (checksFrames)
+        window.checkFrames(options.dataFolder / "frames");
     SystemKeychain keychain(options.dataFolder);
     Editor editor(window, clock);
     DesktopMedia media(loop, log, window);
@@ -60,7 +62,16 @@ int play(const Options& options) {
 }
 
 int run(int argc, char** argv) {
-    const Program program{.name = "pikora", .summary = "Plays Pikora in a window.", .notes = keys};
+    bool checksFrames = false;
+    const Program program{
+        .name = "pikora",
+        .summary = "Plays Pikora in a window.",
+        .notes = keys,
+        .ownOptions = {{"--check-frames", "",
+                        "for tests: quit with code 3 at the first frame that the window shows otherwise than the same "
+                        "frame drawn whole from nothing, whose pictures go to the data folder's frames/",
+                        [&](const std::string&) { return checksFrames = true; }}},
+    };
     Options options;
     if (const auto exit = parseOptions(program, std::vector<std::string>(argv + 1, argv + argc), options))
         return exit->print();
@@ -73,7 +84,7 @@ int run(int argc, char** argv) {
     QApplication::setApplicationName("pikora");
     if (!prepareDataFolder(options.dataFolder))
         return EarlyExit{2, concat("pikora: cannot write to ", options.dataFolder.string(), '\n')}.print();
-    return play(options);
+    return play(options, checksFrames);
 }
 
 } // namespace

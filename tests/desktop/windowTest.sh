@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Starts the real program on the present display, clicks "GET STARTED" with the mouse in a resized window, types the
-# phone number on the keyboard, and quits.
+# phone number on the keyboard, and quits; every frame that the window shows on the way must be the frame drawn whole
+# from nothing.
 set -euo pipefail
 
 data=$(mktemp -d)
 # No session bus, so that the user's keychain is left alone.
-DBUS_SESSION_BUS_ADDRESS='' XDG_RUNTIME_DIR=$data "$1" --data "$data" 2>"$data/log" &
+DBUS_SESSION_BUS_ADDRESS='' XDG_RUNTIME_DIR=$data "$1" --data "$data" --check-frames 2>"$data/log" &
 game=$!
 trap 'cat "$data/log"; kill $game 2>/dev/null || true; rm -rf "$data"' EXIT
 

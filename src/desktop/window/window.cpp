@@ -3,6 +3,7 @@
 #include "core/config.h"
 #include "desktop/host/host.h"
 #include "desktop/window/realClock.h"
+#include "engine/painter/frameCheck.h"
 #include "engine/painter/painter.h"
 #include "engine/stage.h"
 #include "platform/phone.h"
@@ -106,6 +107,17 @@ void Window::paintEvent(QPaintEvent* event) {
         painter.fillRect(bar, surround);
     painter.setTransform(canvasToWindow_);
     painter.drawImage(0, 0, canvas_);
+    if (checkFolder_ && !fresh_.isNull()) {
+        // What this event painted is what the window now shows there; elsewhere it shows what earlier ones did.
+        QPainter onShown(&shown_);
+        onShown.setCompositionMode(QPainter::CompositionMode_Source);
+        const QTransform toCanvas = canvasToWindow_.inverted();
+        for (const QRect& part : event->region())
+            onShown.drawImage(toCanvas.mapRect(QRectF(part)).toAlignedRect(), canvas_,
+                              toCanvas.mapRect(QRectF(part)).toAlignedRect());
+        onShown.end();
+        check(shown_, "shown in the window");
+    }
     // pikora-bench times the start by this line.
     if (!canvasIsBlank_ && !std::exchange(hasShownFrame_, true))
         Log()("First frame");
@@ -196,6 +208,8 @@ void Window::layOut() {
         canvas_ = QImage(fitted.width(), qRound(height), QImage::Format_RGB32);
         canvas_.fill(surround);
         canvasIsBlank_ = true;
+        shown_ = canvas_.copy();
+        fresh_ = QImage();
     }
 
     // Whole device pixels, so that the canvas is copied and not resampled.
@@ -228,7 +242,26 @@ QRect Window::drawFrame() {
         host_->painter().paint(stage.frame(), canvas_, changed);
     else
         host_->painter().paint(stage.frame(), canvas_, stage.changedParts());
+    if (checkFolder_) {
+        fresh_ = host_->painter().drawAfresh(stage.frame(), canvas_.size());
+        check(canvas_, "drawn");
+    }
     return canvasToWindow_.mapRect(toQt(changed)).toAlignedRect();
+}
+
+void Window::checkFrames(std::filesystem::path folder) {
+    checkFolder_ = std::move(folder);
+}
+
+void Window::check(const QImage& picture, std::string_view what) {
+    ++framesChecked_;
+    const auto difference = differenceOf(picture, fresh_);
+    if (!difference)
+        return;
+    Log()(concat("The frame ", what, " ",
+                 report(*difference, picture, fresh_, *checkFolder_ / concat("frame-", framesChecked_))));
+    checkFolder_.reset();
+    QApplication::exit(3);
 }
 
 QTransform Window::contentToWindow() const {

@@ -11,6 +11,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <filesystem>
+#include <optional>
+
 namespace pikora::desktop {
 
 class Host;
@@ -33,6 +36,10 @@ public:
     void standUpright();
     /// The screen has moved or changed its size.
     Signal<> laidOut;
+    /// From now on each frame that the painter leaves, and what the window then shows of it, is held to the same frame
+    /// drawn whole from nothing; at the first that differs, its pictures go to `folder`, the log says so, and the game
+    /// quits with code 3. Before run().
+    void checkFrames(std::filesystem::path folder);
 
 private:
     void paintEvent(QPaintEvent* event) override;
@@ -54,6 +61,9 @@ private:
     QTransform contentToWindow() const;
     Point toContent(QPointF position) const;
 
+    /// Quits the game if the picture differs from the frame drawn whole from nothing.
+    void check(const QImage& picture, std::string_view what);
+
     RealClock& clock_;
     const QSize deviceSize_;
     Host* host_ = nullptr;
@@ -70,6 +80,12 @@ private:
     bool touching_ = false;
     bool suspended_ = false;
     Lifetime running_;
+    std::optional<std::filesystem::path> checkFolder_;
+    /// Of the canvas, what the window shows: all that its paint events have painted.
+    QImage shown_;
+    /// The frame last drawn, drawn whole from nothing.
+    QImage fresh_;
+    std::int64_t framesChecked_ = 0;
 };
 
 } // namespace pikora::desktop

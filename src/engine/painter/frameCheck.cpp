@@ -1,5 +1,7 @@
 #include "engine/painter/frameCheck.h"
 
+#include "base/text.h"
+
 #include <QColor>
 
 #include <algorithm>
@@ -41,6 +43,23 @@ std::optional<FrameDifference> differenceOf(const QImage& shown, const QImage& f
     if (found.pixels == 0)
         return std::nullopt;
     return found;
+}
+
+std::string report(const FrameDifference& difference, const QImage& shown, const QImage& fresh,
+                   const std::filesystem::path& stem) {
+    std::error_code ignored;
+    std::filesystem::create_directories(stem.parent_path(), ignored);
+    const auto save = [&](const QImage& picture, std::string_view what) {
+        const std::string path = concat(stem.string(), what, ".png");
+        picture.save(QString::fromStdString(path));
+        return path;
+    };
+    save(shown, "-shown");
+    save(fresh, "-fresh");
+    const QRect& box = difference.box;
+    return concat("differs from the same frame drawn whole from nothing in ", difference.pixels, " pixels, by up to ",
+                  difference.largest, " levels, within ", box.width(), "x", box.height(), " at ", box.x(), ",", box.y(),
+                  " device pixels: ", save(difference.picture, "-difference"), " and its -shown and -fresh");
 }
 
 } // namespace pikora

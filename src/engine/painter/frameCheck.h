@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QRect>
 
+#include <filesystem>
 #include <optional>
+#include <string>
 
 namespace pikora {
 
@@ -21,5 +23,10 @@ struct FrameDifference {
 
 /// How `shown` differs from `fresh`, of the same size; nothing when every pixel is equal.
 std::optional<FrameDifference> differenceOf(const QImage& shown, const QImage& fresh);
+
+/// Saves the two frames and their difference beside `stem`, as its "-shown.png", "-fresh.png" and
+/// "-difference.png", and answers what a person is to be told: how many pixels differ, by how much and where.
+std::string report(const FrameDifference& difference, const QImage& shown, const QImage& fresh,
+                   const std::filesystem::path& stem);
 
 } // namespace pikora

@@ -225,21 +225,8 @@ void Rig::checkFrame(const QImage& canvas) {
     const auto difference = differenceOf(canvas, fresh);
     if (!difference)
         return;
-    std::error_code ignored;
-    std::filesystem::create_directories(*frameCheckFolder_, ignored);
-    const std::string name = concat("frame-", framesChecked_, "-");
-    const auto save = [&](const QImage& picture, std::string_view what) {
-        const std::filesystem::path path = *frameCheckFolder_ / concat(name, what, ".png");
-        picture.save(QString::fromStdString(path.string()));
-        return path.string();
-    };
-    save(canvas, "shown");
-    save(fresh, "fresh");
-    const QRect& box = difference->box;
-    fail("frame ", framesChecked_, " of ", frontScreen(), " differs from the same frame drawn whole from nothing in ",
-         difference->pixels, " pixels, by up to ", difference->largest, " levels, within ", box.width(), "x",
-         box.height(), " at ", box.x(), ",", box.y(), " device pixels: ", save(difference->picture, "difference"),
-         " and its -shown and -fresh");
+    fail("frame ", framesChecked_, " of ", frontScreen(), " ",
+         report(*difference, canvas, fresh, *frameCheckFolder_ / concat("frame-", framesChecked_)));
 }
 
 std::vector<Sighting> Rig::onScreen(Sighting::Kind kind) const {
