@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace pikora {
 
@@ -18,6 +19,8 @@ std::optional<FrameDifference> differenceOf(const QImage& shown, const QImage& f
     for (int y = 0; y < one.height(); ++y) {
         const auto* a = reinterpret_cast<const QRgb*>(one.constScanLine(y));
         const auto* b = reinterpret_cast<const QRgb*>(other.constScanLine(y));
+        if (std::memcmp(a, b, static_cast<std::size_t>(one.width()) * sizeof(QRgb)) == 0)
+            continue;
         for (int x = 0; x < one.width(); ++x) {
             if (((a[x] ^ b[x]) & RGB_MASK) == 0)
                 continue;

@@ -445,9 +445,11 @@ void Painter::paint(const DisplayList& list, QImage& canvas, std::span<const Rec
 }
 
 QImage Painter::drawAfresh(const DisplayList& list, QSize size) {
-    if (!freshPictures_)
-        freshPictures_ = std::make_unique<Pictures>(files_);
-    Rasters rasters(*freshPictures_, *typesetter_);
+    if (!freshPictures_) {
+        freshPictures_ = std::make_unique<Pictures>(files_, Pictures::Keeping::Every);
+        freshRasters_ = std::make_unique<Rasters>(*freshPictures_, *typesetter_, Rasters::Reuse::ByValue);
+    }
+    Rasters& rasters = *freshRasters_;
     rasters.sizeFor(size);
     std::unique_ptr<Layers> layers;
     layers = std::make_unique<Layers>(

@@ -39,9 +39,10 @@ public:
     /// The same for an area in parts.
     void paint(const DisplayList& list, QImage& canvas, std::span<const Rect> parts);
     /// The frame drawn whole into a new canvas of `size`, from nothing: with none of the pictures of layers, the
-    /// backdrop, the moves or the ready pixels of pictures and texts that paint() keeps, and with picture files
-    /// decoded apart from those that paint() reads. Every canvas that paint() leaves must equal it, pixel for pixel;
-    /// the tools compare the two.
+    /// backdrop, the moves or the ready pixels of pictures and texts that paint() keeps. It keeps decoded files and
+    /// ready pixels of its own from one call to the next, and takes them again only for an art equal in every field
+    /// to the one they were made for, a picture file of the same revision among them. Every canvas that paint()
+    /// leaves must equal it, pixel for pixel; the tools compare the two.
     QImage drawAfresh(const DisplayList& list, QSize size);
 
     /// The open font that stands for a design name, for a native editor to match the text around it.
@@ -52,8 +53,10 @@ public:
 private:
     const platform::Files& files_;
     std::unique_ptr<Pictures> pictures_;
-    /// Only for drawAfresh(), so that a file decoded wrongly or kept too long by the other is not shared.
+    /// Only for drawAfresh(), so that a file decoded or a raster made wrongly, or kept too long, by the others is not
+    /// shared.
     std::unique_ptr<Pictures> freshPictures_;
+    std::unique_ptr<Rasters> freshRasters_;
     std::unique_ptr<Typesetter> typesetter_;
     std::unique_ptr<Rasters> rasters_;
     std::unique_ptr<Layers> layers_;

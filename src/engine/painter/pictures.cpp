@@ -28,6 +28,7 @@ constexpr qsizetype decodedBytes = 16 << 20;
 /// out.
 constexpr qsizetype smallBytes = 512 * 512 * 4;
 constexpr qsizetype smallPicturesBytes = 8 << 20;
+constexpr qsizetype everyBytes = 256 << 20;
 constexpr qsizetype decodableFiles = 256;
 /// A file that claims more pixels than a camera takes is not decoded.
 constexpr qint64 mostPixels = 50'000'000;
@@ -112,8 +113,9 @@ void applyMask(QImage& picture, const QImage& mask) {
 
 } // namespace
 
-Pictures::Pictures(const platform::Files& files)
-    : files_(files), decoded_(decodedBytes), small_(smallPicturesBytes), decodable_(decodableFiles) {}
+Pictures::Pictures(const platform::Files& files, Keeping keeping)
+    : files_(files), keeping_(keeping), every_(everyBytes), decoded_(decodedBytes), small_(smallPicturesBytes),
+      decodable_(decodableFiles) {}
 
 std::optional<PictureInfo> Pictures::describe(const File& file) {
     if (file.folder != Folder::Resource || file.name.empty())
@@ -205,6 +207,17 @@ QImage Pictures::pixelsOf(const PictureArt& art, QSize wanted) {
 }
 
 QImage Pictures::decode(const File& file, std::uint64_t revision, bool keep) {
+    if (keeping_ == Keeping::Every) {
+        const QByteArray key = cacheKey(file.name, file.folder, revision);
+        if (const QImage* kept = every_.object(key))
+            return *kept;
+        const auto path = files_.path(file);
+        QImage picture = path ? Reader(*path).read() : QImage();
+        picture.convertTo(format);
+        picture.setDevicePixelRatio(1);
+        every_.insert(key, new QImage(picture), std::max<qsizetype>(picture.sizeInBytes(), 1));
+        return picture;
+    }
     const QByteArray key = cacheKey(file.name, file.folder, revision);
     if (const QImage* kept = keep ? decoded_.object(key) : small_.object(key))
         return *kept;

@@ -13,7 +13,10 @@ namespace pikora {
 
 class Pictures {
 public:
-    explicit Pictures(const platform::Files& files);
+    /// What stays decoded: sheets, masks and small pictures; or every file, for drawing frames whole again and again.
+    enum class Keeping : std::uint8_t { Some, Every };
+
+    explicit Pictures(const platform::Files& files, Keeping keeping = Keeping::Some);
 
     std::optional<PictureInfo> describe(const File& file);
     bool decodes(const File& file);
@@ -29,6 +32,9 @@ private:
     QImage decode(const File& file, std::uint64_t revision, bool keep);
 
     const platform::Files& files_;
+    Keeping keeping_;
+    /// With Keeping::Every, every file, however large.
+    QCache<QByteArray, QImage> every_;
     /// Resources never change, so each is asked about once.
     std::map<std::string, std::optional<PictureInfo>> resources_;
     std::set<std::string> missing_;

@@ -80,13 +80,15 @@ QRect opaqueMiddle(const QImage& image) {
     return 2 * qint64{found.width()} * found.height() >= qint64{image.width()} * image.height() ? found : QRect();
 }
 
-Rasters::Rasters(Pictures& pictures, Typesetter& typesetter)
-    : pictures_(pictures), typesetter_(typesetter), cache_(leastCacheBytes) {}
+Rasters::Rasters(Pictures& pictures, Typesetter& typesetter, Reuse reuse)
+    : pictures_(pictures), typesetter_(typesetter), reuse_(reuse), cache_(leastCacheBytes) {}
 
 Raster Rasters::picture(const PictureArt& art, Size box, QSize pixels, const std::shared_ptr<const Art>& user) {
-    return cached(cacheKey('p', art.file.name, art.file.folder, art.revision, art.source, art.placement, art.fit,
-                           art.tint, art.mask, art.radius, art.blur, pixels),
-                  user, [&] { return trimmed(pictures_.render(art, box, pixels), {}); });
+    return cached(
+        cacheKey('p', art.file.name, art.file.folder, art.revision, art.source, art.placement, art.fit, art.tint,
+                 art.mask, art.radius, art.blur, pixels),
+        user, [&] { return trimmed(pictures_.render(art, box, pixels), {}); },
+        reuse_ == Reuse::ByValue ? std::optional(Made{art, box}) : std::nullopt);
 }
 
 Raster Rasters::text(const TextArt& art, Size box, float density, const std::shared_ptr<const Art>& user) {
@@ -108,7 +110,7 @@ Raster Rasters::text(const TextArt& art, Size box, float density, const std::sha
     };
     return cached(cacheKey('t', art.text, style.font, style.size, style.color, style.align, style.width, style.maxWidth,
                            style.maxLines, style.lineSpacing, style.letterSpacing, density),
-                  user, make);
+                  user, make, reuse_ == Reuse::ByValue ? std::optional(Made{art, box, density}) : std::nullopt);
 }
 
 Raster Rasters::shadow(int radius, int blur, Color color, const std::shared_ptr<const Art>& user) {
@@ -190,15 +192,15 @@ void Rasters::forgetUnused() {
 }
 
 Raster Rasters::cached(const QByteArray& key, const std::shared_ptr<const Art>& user,
-                       const std::function<Raster()>& make) {
-    if (Kept* found = cache_.object(key)) {
+                       const std::function<Raster()>& make, std::optional<Made> made) {
+    if (Kept* found = cache_.object(key); found && found->made == made) {
         found->user = user;
         found->drawn = forgettings_;
         return found->raster;
     }
-    Raster made = make();
-    cache_.insert(key, new Kept{made, user, forgettings_}, made.pixels.sizeInBytes() + key.size());
-    return made;
+    Raster raster = make();
+    cache_.insert(key, new Kept{raster, std::move(made), user, forgettings_}, raster.pixels.sizeInBytes() + key.size());
+    return raster;
 }
 
 } // namespace pikora

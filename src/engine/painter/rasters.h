@@ -8,6 +8,8 @@
 #include <QTransform>
 
 #include <functional>
+#include <optional>
+#include <variant>
 
 namespace pikora {
 
@@ -36,7 +38,11 @@ QImage resample(const QImage& pixels, QPoint offset, const QTransform& placing, 
 /// Each is kept for the art that it is drawn for, `user`, and for others that look the same.
 class Rasters {
 public:
-    Rasters(Pictures& pictures, Typesetter& typesetter);
+    /// How a raster is known again: by its key, or, for a painter that draws frames whole to check others by, only
+    /// for an art equal to the one it was made for in every field, and a picture only while its file is as it was.
+    enum class Reuse : std::uint8_t { ByKey, ByValue };
+
+    Rasters(Pictures& pictures, Typesetter& typesetter, Reuse reuse = Reuse::ByKey);
 
     /// `box` is the art's size in units, and `pixels` the size that it is to have.
     Raster picture(const PictureArt& art, Size box, QSize pixels, const std::shared_ptr<const Art>& user);
@@ -64,17 +70,29 @@ public:
     void forgetUnused();
 
 private:
+    /// What a raster was made for, with Reuse::ByValue.
+    struct Made {
+        std::variant<PictureArt, TextArt> art;
+        Size box;
+        float density = 0;
+
+        bool operator==(const Made&) const = default;
+    };
+
     struct Kept {
         Raster raster;
+        std::optional<Made> made;
         std::weak_ptr<const Art> user;
         /// The count of forgetUnused() calls when it was last drawn.
         std::uint64_t drawn = 0;
     };
 
-    Raster cached(const QByteArray& key, const std::shared_ptr<const Art>& user, const std::function<Raster()>& make);
+    Raster cached(const QByteArray& key, const std::shared_ptr<const Art>& user, const std::function<Raster()>& make,
+                  std::optional<Made> made = std::nullopt);
 
     Pictures& pictures_;
     Typesetter& typesetter_;
+    Reuse reuse_;
     QCache<QByteArray, Kept> cache_;
     std::uint64_t forgettings_ = 0;
 };
