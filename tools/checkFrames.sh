@@ -8,13 +8,9 @@ set -euo pipefail
 build=$1
 cd "$(dirname "$(readlink -f "$0")")/.."
 
-# Each of these still shows one frame that differs from a whole drawing by a level, in a row or a column; they are
-# played without the check until that is found.
-unchecked=(tests/flows/account/cashout.flow tests/flows/entry/video.flow)
-
 runs=()
 while IFS= read -r flow; do
-    [[ " ${unchecked[*]} " == *" $flow "* ]] || runs+=("flow $flow")
+    runs+=("flow $flow")
 done < <(find tests/flows -name '*.flow' | sort)
 for seed in 21 22 23; do
     runs+=("monkey $seed")

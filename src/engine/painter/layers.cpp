@@ -63,9 +63,11 @@ std::vector<QRect> solidParts(const std::vector<Layers::Row>& rows, int top) {
 } // namespace
 
 void drawAnew(QPainter& painter, const Layers::Draw& draw, std::span<const DrawItem> items, const QRect& part) {
-    // Drawing a part before leaves its clip, opacity and transform on the painter, which would cut this clear short,
-    // so that the items blend over their old pixels: a see-through sheet twice, a new label over the old one.
+    // Drawing a part before leaves its clip, opacity, transform and smoothing on the painter, which would cut this
+    // clear short, so that the items blend over their old pixels: a see-through sheet twice, a new label over the old
+    // one.
     painter.setClipping(false);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform, false);
     painter.resetTransform();
     painter.setOpacity(1);
     painter.setCompositionMode(QPainter::CompositionMode_Source);

@@ -30,23 +30,30 @@ public:
           scale_(item.transform.scale()), ground_(ground) {}
 
     void operator()(const ShapeArt& shape) const {
-        // An upright shape is drawn in pixels, on its snapped frame.
-        const bool inPixels = item_.transform.upright();
-        const double unit = inPixels ? std::min(scale_.x, scale_.y) : 1;
-        const QRectF box = inPixels ? toQt(item_.frame) : QRectF(0, 0, size_.width, size_.height);
+        // An upright shape is drawn in pixels, on its snapped frame; a turned one is traced whole where it shows.
+        if (!item_.transform.upright()) {
+            const Transform& to = item_.transform;
+            const QRect shown = toQt(item_.reach).toAlignedRect() &
+                                QRect(0, 0, painter_.device()->width(), painter_.device()->height());
+            if (shown.isEmpty())
+                return;
+            const Raster traced =
+                rasters_.shape(shape, size_, {to.a, to.b, to.c, to.d, to.tx, to.ty}, shown, item_.art);
+            return painter_.drawImage(traced.offset, traced.pixels);
+        }
+        const double unit = std::min(scale_.x, scale_.y);
+        const QRectF box = toQt(item_.frame);
         const double radius = std::min({shape.radius * unit, box.width() / 2, box.height() / 2});
-        if (!inPixels)
-            useOwnUnits();
-        if (inPixels && shape.shadow.blur > 0)
+        if (shape.shadow.blur > 0)
             drawShadow(shape.shadow, box.toRect(), radius, unit);
         const bool filled = shape.fill.from.alpha > 0 || shape.fill.to.alpha > 0;
-        if (filled && inPixels && radius <= 0) {
+        if (filled && radius <= 0) {
             // Filled as a rectangle of whole pixels, which is quicker than as a shape, as a screen's dim is.
             painter_.fillRect(box.toRect(), toQt(shape.fill, box));
-        } else if (filled && inPixels && 2 * std::ceil(radius) <= std::min(box.width(), box.height())) {
+        } else if (filled && 2 * std::ceil(radius) <= std::min(box.width(), box.height())) {
             fillRounded(box.toRect(), radius, toQt(shape.fill, box));
         } else if (filled) {
-            painter_.setRenderHint(QPainter::Antialiasing, !inPixels || radius > 0);
+            painter_.setRenderHint(QPainter::Antialiasing, radius > 0);
             painter_.setPen(Qt::NoPen);
             painter_.setBrush(toQt(shape.fill, box));
             painter_.drawRoundedRect(box, radius, radius);
@@ -371,9 +378,12 @@ void drawItems(QPainter& painter, Rasters& rasters, Layers& layers, std::span<co
         const DrawItem& item = list[index];
         // A clip of one rectangle keeps to Qt's quickest ways of copying and filling.
         for (const QRect& part : shows[index]) {
+            // Each item starts from the same state, whatever the one before it left: a rectangle of whole pixels
+            // filled with the smoothing that a rounded card before it turned on covers its last row a level short.
             painter.resetTransform();
             painter.setClipRect(part);
             painter.setOpacity(item.alpha);
+            painter.setRenderHint(QPainter::Antialiasing, false);
             // Pictures are smoothed where they are scaled or turned: blending one that is placed as it is takes Qt
             // nearly twice as long with smoothing on, for the same pixels. What fades keeps it, as Qt then rounds
             // another way, and not more slowly.

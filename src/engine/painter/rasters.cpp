@@ -168,6 +168,36 @@ Raster Rasters::line(const LineArt& art, const QTransform& transform, const std:
                   });
 }
 
+Raster Rasters::shape(const ShapeArt& art, Size box, const QTransform& placing, const QRect& shown,
+                      const std::shared_ptr<const Art>& user) {
+    const auto make = [&] {
+        QImage image = blank(shown.size());
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(placing * QTransform::fromTranslate(-shown.x(), -shown.y()));
+        const QRectF whole(0, 0, box.width, box.height);
+        const double radius = std::min({static_cast<double>(art.radius), whole.width() / 2, whole.height() / 2});
+        if (art.fill.from.alpha > 0 || art.fill.to.alpha > 0) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(toQt(art.fill, whole));
+            painter.drawRoundedRect(whole, radius, radius);
+        }
+        if (art.strokeWidth > 0) {
+            const double half = std::max(std::round(art.strokeWidth), 1.F) / 2.0;
+            painter.setPen(QPen(toQt(art.stroke), 2 * half, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(whole.adjusted(half, half, -half, -half), radius - half, radius - half);
+        }
+        painter.end();
+        return Raster{image, shown.topLeft()};
+    };
+    return cached(cacheKey('s', toQt(art.fill.from).rgba64(), toQt(art.fill.to).rgba64(), art.fill.axis, art.radius,
+                           art.strokeWidth, toQt(art.stroke).rgba64(), box.width, box.height, placing.m11(),
+                           placing.m12(), placing.m21(), placing.m22(), placing.dx(), placing.dy(), shown.x(),
+                           shown.y(), shown.width(), shown.height()),
+                  user, make);
+}
+
 Raster Rasters::resampled(const Raster& raster, const QTransform& placing, const QRect& shown,
                           const std::shared_ptr<const Art>& user) {
     const auto make = [&] { return Raster{resample(raster.pixels, raster.offset, placing, shown)}; };

@@ -58,6 +58,11 @@ public:
     /// which it stands still or comes back to the same place, as the spokes of a waiting wheel do.
     Raster line(const LineArt& art, const QTransform& transform, const std::shared_ptr<const Art>& user);
 
+    /// A shape that is not upright, as `placing` puts it on a canvas, within `shown` of the canvas, whose corner the
+    /// result's stands for. Qt traces a turned curve a little otherwise along a run that a clip cuts short: traced
+    /// whole where it shows, it gives the same pixels in any part of a frame.
+    Raster shape(const ShapeArt& art, Size box, const QTransform& placing, const QRect& shown,
+                 const std::shared_ptr<const Art>& user);
     /// The raster resampled as resample() does.
     Raster resampled(const Raster& raster, const QTransform& placing, const QRect& shown,
                      const std::shared_ptr<const Art>& user);

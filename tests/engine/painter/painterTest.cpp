@@ -858,6 +858,39 @@ TEST_F(Painting, EachPartOfAPictureThatChangedIsDrawnAsAWholeDrawingGivesIt) {
     EXPECT_FALSE(differs) << differs->pixels << " pixels differ, by up to " << differs->largest;
 }
 
+TEST_F(Painting, AnItemLooksTheSameWhateverTheOneDrawnBeforeItLeft) {
+    // A form's sheet on its card, as the form slides out to the left: the card, drawn only where the sheet leaves it
+    // showing, turns smoothing on for its round corners, and Qt fills a rectangle this large and this far off the
+    // canvas a level short in its last row when smoothing is on.
+    view.roundedRect({-638.5F, -177.5F, 725, 695.5F}, 24, Color::hex(0xFCFCFD)).setShadow({.blur = 16, .offsetY = 6});
+    view.rect({-638.5F, -152, 725, 644.5F}, Color::hex(0xFCFCFD));
+    stage.compose(1280);
+    const QRect sheet = toQt(stage.frame().back().frame).toRect() & QRect(0, 0, 1280, 2280);
+    QImage plain(sheet.size(), QImage::Format_RGB32);
+    plain.fill(QColor(0xFCFCFD));
+    const auto differs = differenceOf(painter.drawAfresh(stage.frame(), {1280, 2280}).copy(sheet), plain);
+    EXPECT_FALSE(differs) << differs->pixels << " pixels differ, by up to " << differs->largest;
+}
+
+TEST_F(Painting, ATurnedShapeLooksAsTracedWholeWhereverItIsCut) {
+    // A sideways player's bar, see-through over the clip.
+    view.rect(stage.visible(), Color::hex(0x204060));
+    const Group player = view.group().at(320, 570);
+    player.rect({-500, -280, 1000, 80}, Color::black().withAlpha(0.65F));
+    player.roundedRect({-400, 100, 700, 120}, 30, Color::white().withAlpha(0.5F));
+    player.node()->rotation = 90;
+    stage.compose(1280);
+    const QImage fresh = painter.drawAfresh(stage.frame(), {1280, 2280});
+    for (const Rect band : {Rect{0, 700, 1280, 300}, Rect{0, 1221, 1280, 3}, Rect{640, 0, 7, 2280}}) {
+        QImage canvas(1280, 2280, QImage::Format_RGB32);
+        canvas.fill(Qt::black);
+        painter.paint(stage.frame(), canvas, band);
+        const QRect pixels = toQt(band).toRect();
+        const auto differs = differenceOf(canvas.copy(pixels), fresh.copy(pixels));
+        EXPECT_FALSE(differs) << "in " << band.x << "," << band.y << ": " << differs->pixels << " pixels differ";
+    }
+}
+
 TEST_F(Painting, ThePixelsOfPartsAheadAreMadeOneAtATimeAfterThePiecesPictures) {
     std::vector<const Art*> drawn;
     Layers layers([&](QPainter&, std::span<const DrawItem> items, const QRegion&, const QImage*) {
