@@ -3,10 +3,11 @@
 places. Prints each failing seed with the file of the flow that replays it, then the screens that the runs reached,
 those reached from where a player can be (runs without --start), and those that none reached.
 
-    tools/soak.py BUILD_FOLDER RUNS [--steps N] [--first-seed N] [--jobs N]
+    tools/soak.py BUILD_FOLDER RUNS [--steps N] [--first-seed N] [--jobs N] [--devices D,D...] [--check-frames]
 
 A failing run's flow and log go to BUILD_FOLDER/soak/<seed>.flow and <seed>.log; `tools/flow.sh BUILD_FOLDER
-BUILD_FOLDER/soak/<seed>.flow` plays it again.
+BUILD_FOLDER/soak/<seed>.flow` plays it again. With --check-frames every frame is held to the same frame drawn whole
+from nothing, and the pictures of the first that differs go to BUILD_FOLDER/soak/<seed>/.
 """
 
 import argparse
@@ -67,10 +68,13 @@ def all_screens(drive):
     return set(json.loads(answer.stdout.splitlines()[-1])["screens"])
 
 
-def play(drive, folder, seed, steps):
+def play(drive, folder, seed, steps, devices, check_frames):
     index = seed - 1
-    options = ["--device", DEVICES[index % len(DEVICES)], *STARTS[index // len(DEVICES) % len(STARTS)]]
+    options = ["--device", devices[index % len(devices)], *STARTS[index // len(devices) % len(STARTS)]]
     command = [drive, "--now", NOW, "--check-art", *options, "--monkey", str(seed), "--steps", str(steps)]
+    if check_frames:
+        (folder / str(seed)).mkdir(parents=True, exist_ok=True)
+        command += ["--check-frames", "--shots", str(folder / str(seed))]
     run = subprocess.run(command, capture_output=True, text=True, env=dict(os.environ, TZ=TIME_ZONE))
     lines = run.stdout.splitlines()
     if run.returncode == 0 and lines:
@@ -89,7 +93,10 @@ def main():
     parser.add_argument("--steps", type=int, default=1500)
     parser.add_argument("--first-seed", type=int, default=1)
     parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--devices", default=",".join(DEVICES))
+    parser.add_argument("--check-frames", action="store_true")
     arguments = parser.parse_args()
+    devices = arguments.devices.split(",")
 
     build = Path(arguments.build)
     drive = str(build / "bin" / "pikora-drive")
@@ -97,7 +104,7 @@ def main():
     seeds = range(arguments.first_seed, arguments.first_seed + arguments.runs)
     reached, in_play, failed = set(), set(), []
     with ThreadPoolExecutor(arguments.jobs) as pool:
-        runs = [pool.submit(play, drive, folder, seed, arguments.steps) for seed in seeds]
+        runs = [pool.submit(play, drive, folder, seed, arguments.steps, devices, arguments.check_frames) for seed in seeds]
         for run in as_completed(runs):
             seed, options, screens, flow = run.result()
             reached |= screens

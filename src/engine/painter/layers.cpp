@@ -79,6 +79,8 @@ void drawAnew(QPainter& painter, const Layers::Draw& draw, std::span<const DrawI
 Layers::Picture& Layers::keptFor(const LayerArt& layer, QSize pixels) {
     if (const auto found = layers_.find(layer.id); found != layers_.end())
         return found->second;
+    if (keeping_ == Keeping::Whole)
+        return layers_[layer.id];
     // A piece built anew from the same data, as a list's rows are each time their screen shows, takes over the
     // pixels of a kept picture whose content looks the same, as the one it replaces does.
     for (const auto& [id, picture] : layers_) {
@@ -91,7 +93,11 @@ Layers::Picture& Layers::keptFor(const LayerArt& layer, QSize pixels) {
 const Layers::Picture& Layers::picture(const LayerArt& layer, Size size) {
     const QSize pixels = QSizeF(size.width, size.height).toSize();
     Picture& kept = keptFor(layer, pixels);
-    const bool anew = kept.pixels.size() != pixels || !kept.drawn;
+    // Content is never changed once listed: the very same content shows just what was drawn from it.
+    const bool anew =
+        kept.pixels.size() != pixels || !kept.drawn || (keeping_ == Keeping::Whole && kept.drawn != layer.content);
+    if (!anew && keeping_ == Keeping::Whole)
+        return kept;
     if (anew) {
         kept.pixels = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         kept.onGround = QImage();
@@ -157,7 +163,7 @@ const Layers::Picture* Layers::kept(const LayerArt& layer) const {
 bool Layers::readyOnGround(const LayerArt& layer, Size size, QRgb ground, const QRect& needed) {
     picture(layer, size);
     Picture& kept = layers_[layer.id];
-    if (kept.onGround.size() != kept.pixels.size() || kept.ground != ground) {
+    if (kept.onGround.size() != kept.pixels.size() || kept.ground != ground || keeping_ == Keeping::Whole) {
         kept.onGround = QImage(kept.pixels.size(), QImage::Format_RGB32);
         kept.ground = ground;
         kept.groundStale = kept.onGround.rect();

@@ -53,7 +53,12 @@ public:
         QRegion groundStale;
     };
 
-    explicit Layers(Draw draw) : draw_(std::move(draw)) {}
+    /// How a picture is brought up to date: by drawing again what changed in its content, or, for a painter that
+    /// draws frames whole to check others by, whole each time, taken again only for the very content it was drawn
+    /// from, and never laid on its ground ahead.
+    enum class Keeping : std::uint8_t { Updating, Whole };
+
+    explicit Layers(Draw draw, Keeping keeping = Keeping::Updating) : draw_(std::move(draw)), keeping_(keeping) {}
 
     /// The layer's picture, brought up to date with its content.
     const Picture& picture(const LayerArt& layer, Size size);
@@ -84,6 +89,7 @@ private:
     void forgetOthers();
 
     Draw draw_;
+    Keeping keeping_;
     std::map<std::uintptr_t, Picture> layers_;
     std::set<std::uintptr_t> shown_;
     std::set<std::uintptr_t> ahead_;

@@ -458,19 +458,19 @@ QImage Painter::drawAfresh(const DisplayList& list, QSize size) {
     if (!freshPictures_) {
         freshPictures_ = std::make_unique<Pictures>(files_, Pictures::Keeping::Every);
         freshRasters_ = std::make_unique<Rasters>(*freshPictures_, *typesetter_, Rasters::Reuse::ByValue);
+        freshLayers_ = std::make_unique<Layers>(
+            [this](QPainter& painter, std::span<const DrawItem> items, const QRegion& area, const QImage* backdrop) {
+                drawItems(painter, *freshRasters_, *freshLayers_, items, area, backdrop);
+            },
+            Layers::Keeping::Whole);
     }
-    Rasters& rasters = *freshRasters_;
-    rasters.sizeFor(size);
-    std::unique_ptr<Layers> layers;
-    layers = std::make_unique<Layers>(
-        [&](QPainter& painter, std::span<const DrawItem> items, const QRegion& area, const QImage* backdrop) {
-            drawItems(painter, rasters, *layers, items, area, backdrop);
-        });
+    freshRasters_->sizeFor(size);
     QImage canvas(size, QImage::Format_RGB32);
     canvas.fill(Qt::black);
     QPainter painter(&canvas);
-    drawItems(painter, rasters, *layers, list, QRegion(canvas.rect()), nullptr);
+    drawItems(painter, *freshRasters_, *freshLayers_, list, QRegion(canvas.rect()), nullptr);
     painter.end();
+    freshLayers_->keepOnly(list);
     return canvas;
 }
 

@@ -41,8 +41,9 @@ public:
     /// The frame drawn whole into a new canvas of `size`, from nothing: with none of the pictures of layers, the
     /// backdrop, the moves or the ready pixels of pictures and texts that paint() keeps. It keeps decoded files and
     /// ready pixels of its own from one call to the next, and takes them again only for an art equal in every field
-    /// to the one they were made for, a picture file of the same revision among them. Every canvas that paint()
-    /// leaves must equal it, pixel for pixel; the tools compare the two.
+    /// to the one they were made for, a picture file of the same revision among them; and the picture of a layer,
+    /// drawn whole, only for the very content it was drawn from, which is never changed once listed. Every canvas
+    /// that paint() leaves must equal it, pixel for pixel; the tools compare the two.
     QImage drawAfresh(const DisplayList& list, QSize size);
 
     /// The open font that stands for a design name, for a native editor to match the text around it.
@@ -57,6 +58,7 @@ private:
     /// shared.
     std::unique_ptr<Pictures> freshPictures_;
     std::unique_ptr<Rasters> freshRasters_;
+    std::unique_ptr<Layers> freshLayers_;
     std::unique_ptr<Typesetter> typesetter_;
     std::unique_ptr<Rasters> rasters_;
     std::unique_ptr<Layers> layers_;

@@ -891,6 +891,21 @@ TEST_F(Painting, ATurnedShapeLooksAsTracedWholeWhereverItIsCut) {
     }
 }
 
+TEST_F(Painting, TheWholeDrawingTakesALayersPictureAgainOnlyForTheVeryContentItWasDrawnFrom) {
+    const Group screen = view.group();
+    screen.rect(stage.visible(), Color::white());
+    const Text count = screen.text("6 SPIN(S)", {.size = 40, .color = Color::black()}).at(320, 500);
+    screen.node()->layer = true;
+    stage.compose(1280);
+    ASSERT_TRUE(std::holds_alternative<LayerArt>(stage.frame().back().art->content));
+    painter.drawAfresh(stage.frame(), {1280, 2280});
+    count.setText("5 SPIN(S)");
+    stage.compose(1280);
+    const auto differs = differenceOf(painter.drawAfresh(stage.frame(), {1280, 2280}),
+                                      Painter(files).drawAfresh(stage.frame(), {1280, 2280}));
+    EXPECT_FALSE(differs) << differs->pixels << " pixels differ from a painter that never drew before";
+}
+
 TEST_F(Painting, ThePixelsOfPartsAheadAreMadeOneAtATimeAfterThePiecesPictures) {
     std::vector<const Art*> drawn;
     Layers layers([&](QPainter&, std::span<const DrawItem> items, const QRegion&, const QImage*) {

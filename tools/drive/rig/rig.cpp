@@ -201,12 +201,13 @@ const QImage& Rig::paint() {
     changed = changed.united(stage.compose(device.pixelWidth));
     parts.insert(parts.end(), stage.changedParts().begin(), stage.changedParts().end());
     const Rect whole{0, 0, static_cast<float>(canvas.width()), static_cast<float>(canvas.height())};
+    const bool painted = blank || !changed.empty();
     if (blank)
         host().painter().paint(stage.frame(), canvas, whole);
-    else if (!changed.empty())
+    else if (painted)
         host().painter().paint(stage.frame(), canvas, parts);
     if (frameCheckFolder_)
-        checkFrame(canvas);
+        checkFrame(canvas, painted);
     // As a window would between frames, so that what is drawn ahead shows in the next picture.
     while (launch_->loop.runIdle()) {
     }
@@ -217,11 +218,18 @@ void Rig::checkFrames(std::filesystem::path folder) {
     frameCheckFolder_ = std::move(folder);
 }
 
-void Rig::checkFrame(const QImage& canvas) {
+void Rig::checkFrame(const QImage& canvas, bool painted) {
     ++framesChecked_;
     // A long wait through an animation, every frame of it checked, takes minutes.
     stillWorking();
-    const QImage fresh = host().painter().drawAfresh(host().stage().frame(), canvas.size());
+    // A frame that lists just what the one checked before did, whose canvas nothing has painted on since, is that
+    // frame again: its arts are never changed once listed, and drawing them whole gives what it gave. Frames at rest
+    // are nearly half of those that a monkey sees.
+    const DisplayList& frame = host().stage().frame();
+    if (!painted && frame == checked_)
+        return;
+    checked_ = frame;
+    const QImage fresh = host().painter().drawAfresh(frame, canvas.size());
     const auto difference = differenceOf(canvas, fresh);
     if (!difference)
         return;

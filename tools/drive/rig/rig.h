@@ -6,6 +6,7 @@
 
 #include "desktop/host/host.h"
 #include "drive/rig/network.h"
+#include "engine/displayList.h"
 #include "engine/inspect.h"
 
 #include <filesystem>
@@ -86,7 +87,8 @@ private:
     void awaitReplies() const;
     /// Moves the clock on to `end`, running what falls due on the way.
     void advanceTo(Duration end);
-    void checkFrame(const QImage& canvas);
+    /// `painted`: whether the canvas was painted on since the frame before.
+    void checkFrame(const QImage& canvas, bool painted);
 
     desktop::Options options_;
     std::int64_t startEpochMs_;
@@ -98,6 +100,8 @@ private:
     /// The stage may have a new frame.
     bool frameDue_ = true;
     std::int64_t framesChecked_ = 0;
+    /// The list of the frame checked last.
+    DisplayList checked_;
     Lifetime lifetime_;
 };
 
