@@ -152,11 +152,17 @@ void Rig::wait(Duration time) {
     if (!frameCheckFolder_)
         return advanceTo(end);
     // As a window does: a frame whenever something changed, a frame's time after the one before, and the screen as
-    // it is at the end, even when nothing said that it changed.
+    // it is at the end, even when nothing said that it changed. In between, what nothing said changed must not have:
+    // the window would go on showing the frame before.
     while (launch_->loop.now() < end) {
         advanceTo(std::min(launch_->loop.now() + Animator::frameTime, end));
-        if (frameDue_ && launch_->loop.now() < end)
+        if (launch_->loop.now() >= end)
+            break;
+        if (frameDue_)
             paint();
+        else if (!host().stage().compose(options_.device.pixelWidth).empty())
+            fail("the frame after frame ", framesChecked_, " of ", frontScreen(),
+                 " changed with nothing saying so: the window would go on showing the one before");
     }
     paint();
 }
