@@ -30,41 +30,47 @@ public:
           scale_(item.transform.scale()), ground_(ground) {}
 
     void operator()(const ShapeArt& shape) const {
-        // An upright shape is drawn in pixels, on its snapped frame; a turned one is traced whole where it shows.
-        if (!item_.transform.upright()) {
+        // An upright shape in a plain colour is drawn in pixels, on its snapped frame, cut by the clip.
+        const bool upright = item_.transform.upright();
+        if (upright && shape.fill.from == shape.fill.to)
+            return drawUpright(shape);
+        // Qt traces a turned curve, and steps a gradient, along each run of a row from where the run starts, which a
+        // clip moves: such a shape is drawn whole where it shows, so that any part of a frame drawn by itself gives
+        // the same pixels.
+        const QRect shown =
+            toQt(item_.reach).toAlignedRect() & QRect(0, 0, painter_.device()->width(), painter_.device()->height());
+        if (shown.isEmpty())
+            return;
+        if (!upright) {
             const Transform& to = item_.transform;
-            const QRect shown = toQt(item_.reach).toAlignedRect() &
-                                QRect(0, 0, painter_.device()->width(), painter_.device()->height());
-            if (shown.isEmpty())
-                return;
             const Raster traced =
                 rasters_.shape(shape, size_, {to.a, to.b, to.c, to.d, to.tx, to.ty}, shown, item_.art);
             return painter_.drawImage(traced.offset, traced.pixels);
         }
-        const double unit = std::min(scale_.x, scale_.y);
-        const QRectF box = toQt(item_.frame);
-        const double radius = std::min({shape.radius * unit, box.width() / 2, box.height() / 2});
-        if (shape.shadow.blur > 0)
-            drawShadow(shape.shadow, box.toRect(), radius, unit);
-        const bool filled = shape.fill.from.alpha > 0 || shape.fill.to.alpha > 0;
-        if (filled && radius <= 0) {
-            // Filled as a rectangle of whole pixels, which is quicker than as a shape, as a screen's dim is.
-            painter_.fillRect(box.toRect(), toQt(shape.fill, box));
-        } else if (filled && 2 * std::ceil(radius) <= std::min(box.width(), box.height())) {
-            fillRounded(box.toRect(), radius, toQt(shape.fill, box));
-        } else if (filled) {
-            painter_.setRenderHint(QPainter::Antialiasing, radius > 0);
-            painter_.setPen(Qt::NoPen);
-            painter_.setBrush(toQt(shape.fill, box));
-            painter_.drawRoundedRect(box, radius, radius);
-        }
-        if (shape.strokeWidth > 0) {
-            const double half = std::max(std::round(shape.strokeWidth * unit), 1.0) / 2;
-            painter_.setRenderHint(QPainter::Antialiasing);
-            painter_.setPen(QPen(toQt(shape.stroke), 2 * half, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-            painter_.setBrush(Qt::NoBrush);
-            painter_.drawRoundedRect(box.adjusted(half, half, -half, -half), radius - half, radius - half);
-        }
+        const Rect& frame = item_.frame;
+        const Shadow& shadow = shape.shadow;
+        const QByteArray key =
+            cacheKey('g', toQt(shape.fill.from).rgba64(), toQt(shape.fill.to).rgba64(), shape.fill.axis, shape.radius,
+                     shape.strokeWidth, toQt(shape.stroke).rgba64(), shadow.blur, shadow.offsetY,
+                     toQt(shadow.color).rgba64(), scale_.x, scale_.y, frame.x, frame.y, frame.width, frame.height,
+                     shown.x(), shown.y(), shown.width(), shown.height());
+        const Raster whole = rasters_.drawn(key, item_.art, [&] {
+            QImage image(shown.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            // Moved by whole pixels, so that it lies on its pixels as in its place.
+            const auto dx = static_cast<float>(-shown.x());
+            const auto dy = static_cast<float>(-shown.y());
+            DrawItem moved = item_;
+            moved.frame = {frame.x + dx, frame.y + dy, frame.width, frame.height};
+            moved.reach = {item_.reach.x + dx, item_.reach.y + dy, item_.reach.width, item_.reach.height};
+            moved.transform.tx += dx;
+            moved.transform.ty += dy;
+            QPainter within(&image);
+            ItemPainter(within, rasters_, layers_, moved).drawUpright(shape);
+            within.end();
+            return image;
+        });
+        painter_.drawImage(shown.topLeft(), whole.pixels);
     }
 
     void operator()(const LineArt& line) const {
@@ -147,6 +153,34 @@ public:
     }
 
 private:
+    /// An upright shape in pixels, on its snapped frame.
+    void drawUpright(const ShapeArt& shape) const {
+        const double unit = std::min(scale_.x, scale_.y);
+        const QRectF box = toQt(item_.frame);
+        const double radius = std::min({shape.radius * unit, box.width() / 2, box.height() / 2});
+        if (shape.shadow.blur > 0)
+            drawShadow(shape.shadow, box.toRect(), radius, unit);
+        const bool filled = shape.fill.from.alpha > 0 || shape.fill.to.alpha > 0;
+        if (filled && radius <= 0) {
+            // Filled as a rectangle of whole pixels, which is quicker than as a shape, as a screen's dim is.
+            painter_.fillRect(box.toRect(), toQt(shape.fill, box));
+        } else if (filled && 2 * std::ceil(radius) <= std::min(box.width(), box.height())) {
+            fillRounded(box.toRect(), radius, toQt(shape.fill, box));
+        } else if (filled) {
+            painter_.setRenderHint(QPainter::Antialiasing, radius > 0);
+            painter_.setPen(Qt::NoPen);
+            painter_.setBrush(toQt(shape.fill, box));
+            painter_.drawRoundedRect(box, radius, radius);
+        }
+        if (shape.strokeWidth > 0) {
+            const double half = std::max(std::round(shape.strokeWidth * unit), 1.0) / 2;
+            painter_.setRenderHint(QPainter::Antialiasing);
+            painter_.setPen(QPen(toQt(shape.stroke), 2 * half, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            painter_.setBrush(Qt::NoBrush);
+            painter_.drawRoundedRect(box.adjusted(half, half, -half, -half), radius - half, radius - half);
+        }
+    }
+
     /// A rounded rectangle on whole pixels, as the painter would draw it: its straight middle filled as rectangles,
     /// and only its corners traced as curves, since tracing the whole of a large card costs as much for each clipped
     /// part of it that shows as for all of it.

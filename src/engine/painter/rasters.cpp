@@ -198,6 +198,11 @@ Raster Rasters::shape(const ShapeArt& art, Size box, const QTransform& placing, 
                   user, make);
 }
 
+Raster Rasters::drawn(const QByteArray& key, const std::shared_ptr<const Art>& user,
+                      const std::function<QImage()>& draw) {
+    return cached(key, user, [&] { return Raster{draw()}; });
+}
+
 Raster Rasters::resampled(const Raster& raster, const QTransform& placing, const QRect& shown,
                           const std::shared_ptr<const Art>& user) {
     const auto make = [&] { return Raster{resample(raster.pixels, raster.offset, placing, shown)}; };

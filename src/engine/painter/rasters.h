@@ -59,10 +59,11 @@ public:
     Raster line(const LineArt& art, const QTransform& transform, const std::shared_ptr<const Art>& user);
 
     /// A shape that is not upright, as `placing` puts it on a canvas, within `shown` of the canvas, whose corner the
-    /// result's stands for. Qt traces a turned curve a little otherwise along a run that a clip cuts short: traced
-    /// whole where it shows, it gives the same pixels in any part of a frame.
+    /// result's stands for.
     Raster shape(const ShapeArt& art, Size box, const QTransform& placing, const QRect& shown,
                  const std::shared_ptr<const Art>& user);
+    /// The pixels that `draw` makes, kept under `key`, which must tell apart all that they depend on.
+    Raster drawn(const QByteArray& key, const std::shared_ptr<const Art>& user, const std::function<QImage()>& draw);
     /// The raster resampled as resample() does.
     Raster resampled(const Raster& raster, const QTransform& placing, const QRect& shown,
                      const std::shared_ptr<const Art>& user);

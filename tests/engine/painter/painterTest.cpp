@@ -253,18 +253,19 @@ TEST_F(Painting, ARoundedCardLooksAsTracedWholeWhereverItIsCut) {
         QImage canvas(1280, 2280, QImage::Format_RGB32);
         canvas.fill(Qt::black);
         painter.paint(stage.frame(), canvas, band);
-        QImage traced(canvas.size(), canvas.format());
-        traced.fill(Qt::black);
-        {
+        // As the painter draws it whole, and, in a plain colour, as Qt traces it whole.
+        QImage traced = painter.drawAfresh(stage.frame(), canvas.size());
+        if (one.fill.from == one.fill.to) {
+            traced.fill(Qt::black);
             QPainter direct(&traced);
-            direct.setClipRect(toQt(band).toRect());
             direct.setRenderHint(QPainter::Antialiasing);
             direct.setPen(Qt::NoPen);
             const QRectF box = toQt(stage.frame().back().frame);
             direct.setBrush(toQt(one.fill, box));
             direct.drawRoundedRect(box, one.radius * 2, one.radius * 2);
         }
-        EXPECT_EQ(largestDifference(canvas, traced), 0);
+        const QRect pixels = toQt(band).toRect();
+        EXPECT_EQ(largestDifference(canvas.copy(pixels), traced.copy(pixels)), 0);
         card.remove();
         loop.settle();
     }
@@ -872,9 +873,11 @@ TEST_F(Painting, AnItemLooksTheSameWhateverTheOneDrawnBeforeItLeft) {
     EXPECT_FALSE(differs) << differs->pixels << " pixels differ, by up to " << differs->largest;
 }
 
-TEST_F(Painting, ATurnedShapeLooksAsTracedWholeWhereverItIsCut) {
-    // A sideways player's bar, see-through over the clip.
+TEST_F(Painting, AShadedOrTurnedShapeLooksAsDrawnWholeWhereverItIsCut) {
     view.rect(stage.visible(), Color::hex(0x204060));
+    // A bet slip's row of amounts, shaded across, which the strip below cuts.
+    view.roundedRect({40, 560, 560, 120}, 20, Paint{Color::white(), Color::hex(0xB0C0D0), Axis::Horizontal});
+    // A sideways player's bar, see-through over the clip.
     const Group player = view.group().at(320, 570);
     player.rect({-500, -280, 1000, 80}, Color::black().withAlpha(0.65F));
     player.roundedRect({-400, 100, 700, 120}, 30, Color::white().withAlpha(0.5F));
