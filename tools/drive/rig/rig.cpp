@@ -152,17 +152,25 @@ void Rig::wait(Duration time) {
     if (!frameCheckFolder_)
         return advanceTo(end);
     // As a window does: a frame whenever something changed, a frame's time after the one before, and the screen as
-    // it is at the end, even when nothing said that it changed. In between, what nothing said changed must not have:
-    // the window would go on showing the frame before.
+    // it is at the end, even when nothing said that it changed. In between, what nothing said changed must look as
+    // it did, as the window goes on showing it: a piece of a list may be listed as its picture in place of its parts.
     while (launch_->loop.now() < end) {
         advanceTo(std::min(launch_->loop.now() + Animator::frameTime, end));
         if (launch_->loop.now() >= end)
             break;
-        if (frameDue_)
+        if (frameDue_) {
             paint();
-        else if (!host().stage().compose(options_.device.pixelWidth).empty())
-            fail("the frame after frame ", framesChecked_, " of ", frontScreen(),
-                 " changed with nothing saying so: the window would go on showing the one before");
+        } else if (Stage& stage = host().stage(); !stage.compose(options_.device.pixelWidth).empty()) {
+            const QImage fresh = host().painter().drawAfresh(stage.frame(), launch_->canvas.size());
+            if (const auto difference = differenceOf(launch_->canvas, fresh))
+                fail("the frame after frame ", framesChecked_, " of ", frontScreen(),
+                     " changed with nothing saying so, and the window would go on showing the one before: ",
+                     report(*difference, launch_->canvas, fresh,
+                            *frameCheckFolder_ / concat("frame-", framesChecked_, "-unsaid")));
+            // Drawn as a window would at its next paint.
+            host().painter().paint(stage.frame(), launch_->canvas, stage.changedParts());
+            checkFrame(launch_->canvas, true);
+        }
     }
     paint();
 }
