@@ -164,8 +164,9 @@ struct Listing {
     DisplayList* ahead = nullptr;
     /// The pixels of the screen: no piece of a list larger than that is kept as one picture.
     float screenPixels = 0;
-    /// Given, set when a group is listed as one picture because it moves.
-    bool* moving = nullptr;
+    /// Given, set when something is listed so only for now: a group as one picture because it moves, or a piece of
+    /// a list as its parts in place of its picture.
+    bool* interim = nullptr;
     /// Which listing of a frame this is, so that whether a group moved is decided once in it.
     std::uint64_t pass = 0;
 };
@@ -408,8 +409,14 @@ bool addTile(Node& node, const Transform& parentToPixels, const Rect& clip, floa
         // ready ahead: its picture is made while the loop is idle, or else in the next frame.
         const Rect changed = before ? difference(*before, *content) : area;
         node.layerArt.reset();
-        if (changed.width * changed.height > area.width * area.height / 2 && (before || !how.ahead))
+        if (changed.width * changed.height > area.width * area.height / 2 && (before || !how.ahead)) {
+            // Listed as its picture in the next frame, once it is ready or has stopped changing: the two look
+            // alike but for a level here and there, at round corners, and a window that showed the parts for
+            // want of a frame would go on showing them where a whole drawing gives the picture.
+            if (how.interim && !how.ahead)
+                *how.interim = true;
             return listParts(!before);
+        }
         node.layerArt = std::make_shared<const Art>(
             Art{area.size(), LayerArt{reinterpret_cast<std::uintptr_t>(&node), content, opaque}});
     }
@@ -418,8 +425,8 @@ bool addTile(Node& node, const Transform& parentToPixels, const Rect& clip, floa
     place(std::move(item), node, within, how.ahead ? *how.ahead : list);
     if (moving && !how.ahead) {
         node.movingAsParts = false;
-        if (how.moving)
-            *how.moving = true;
+        if (how.interim)
+            *how.interim = true;
     }
     return true;
 }
@@ -539,12 +546,12 @@ Rect changedPart(const DrawItem& before, const DrawItem& after) {
 
 } // namespace
 
-DisplayList flatten(Node& root, const Transform& toPixels, Rect screen, bool layers, bool* moving) {
+DisplayList flatten(Node& root, const Transform& toPixels, Rect screen, bool layers, bool* interim) {
     DisplayList list;
     // The stage is listed on the event thread alone.
     static std::uint64_t passes = 0;
     add(root, toPixels, screen, 1, list,
-        {.layers = layers, .screenPixels = screen.width * screen.height, .moving = moving, .pass = ++passes});
+        {.layers = layers, .screenPixels = screen.width * screen.height, .interim = interim, .pass = ++passes});
     dropCovered(list, screen);
     return list;
 }

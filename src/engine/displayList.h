@@ -40,9 +40,10 @@ struct Node;
 
 /// Lists what `root` shows within `screen`. `toPixels` maps the units in which `root` stands. With `layers`, each
 /// group that is a layer, each piece of a list and each group that moves as one is listed as one picture; else as
-/// what it holds. `moving`, given, is set if a group was listed so because it moved: once it comes to rest, it is
-/// listed as what it holds again, in the next frame that is composed.
-DisplayList flatten(Node& root, const Transform& toPixels, Rect screen, bool layers = false, bool* moving = nullptr);
+/// what it holds. `interim`, given, is set if something was listed so only for now, to be listed otherwise in the next
+/// frame that is composed: a group listed as one picture because it moved, as what it holds once it comes to rest;
+/// and a piece of a list listed as its parts, because its picture was not ready or it changed much, as its picture.
+DisplayList flatten(Node& root, const Transform& toPixels, Rect screen, bool layers = false, bool* interim = nullptr);
 
 /// The pieces of lists that are in view or about to be: those a screenful or less from it. Their pictures can be made
 /// ready before they show.

@@ -107,8 +107,8 @@ Rect Stage::compose(int pixelWidth) {
     invalid_ = false;
     const float density = static_cast<float>(pixelWidth) / visible_.width;
     const Rect canvas = canvasOf(visible_, density);
-    bool moving = false;
-    DisplayList next = flatten(*root_, toCanvas(visible_, density), canvas, true, &moving);
+    bool interim = false;
+    DisplayList next = flatten(*root_, toCanvas(visible_, density), canvas, true, &interim);
     const bool resized = std::exchange(frameWidth_, pixelWidth) != pixelWidth;
     for (DrawItem& item : next)
         item.zooming = item.zooming && !resized;
@@ -138,9 +138,10 @@ Rect Stage::compose(int pixelWidth) {
     frame_ = std::move(next);
     if (std::exchange(forgetting_, false))
         renderer_.forgetUnused();
-    // What was drawn roughly gets another frame, to be drawn sharp if it has come to rest; and what moved as one
-    // picture, to be listed as what it holds once it has.
-    if (moving || zooming(frame_))
+    // What was drawn roughly gets another frame, to be drawn sharp if it has come to rest; what moved as one
+    // picture, to be listed as what it holds once it has; and a piece of a list listed as its parts, to be listed as
+    // its picture once that is ready.
+    if (interim || zooming(frame_))
         loop_.after(Animator::frameTime, {root_->owner(), [this] { invalidate(); }});
     // What is about to scroll into view follows what the frame shows.
     ahead_.reset();

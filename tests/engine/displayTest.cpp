@@ -283,8 +283,15 @@ TEST_F(Display, AListsPieceIsDrawnAsItsPartsWhenItIsLargerThanTheScreenOrFewOrCh
     bar.setFrame({0, 0, 640, 200});
     stage.compose(640);
     EXPECT_EQ(piecesIn(stage.frame()).size(), 11U) << "the bar is drawn as it is";
+    // And is one picture again once it is still, in a frame that the stage asks for: a window would otherwise go on
+    // showing its parts where the frame lists its picture.
+    int frames = 0;
+    Lifetime watching;
+    stage.changed.subscribe({watching, [&] { ++frames; }});
+    loop.advanceBy(Animator::frameTime);
+    EXPECT_EQ(frames, 1);
     stage.compose(640);
-    EXPECT_EQ(piecesIn(stage.frame()).size(), 12U) << "and is one picture again once it is still";
+    EXPECT_EQ(piecesIn(stage.frame()).size(), 12U);
 }
 
 TEST_F(Display, OfGroupsThatMoveWithinEachOtherTheOneThatMovesAsOneIsMadeReadyAhead) {
