@@ -7,7 +7,8 @@ those reached from where a player can be (runs without --start), and those that 
 
 A failing run's flow and log go to BUILD_FOLDER/soak/<seed>.flow and <seed>.log; `tools/flow.sh BUILD_FOLDER
 BUILD_FOLDER/soak/<seed>.flow` plays it again. With --check-frames every frame is held to the same frame drawn whole
-from nothing, and the pictures of the first that differs go to BUILD_FOLDER/soak/<seed>/.
+from nothing, the pictures of the first that differs go to BUILD_FOLDER/soak/<seed>/, and `tools/flow.sh
+--check-frames BUILD_FOLDER BUILD_FOLDER/soak/<seed>.flow` plays it again.
 """
 
 import argparse
@@ -104,7 +105,8 @@ def main():
     seeds = range(arguments.first_seed, arguments.first_seed + arguments.runs)
     reached, in_play, failed = set(), set(), []
     with ThreadPoolExecutor(arguments.jobs) as pool:
-        runs = [pool.submit(play, drive, folder, seed, arguments.steps, devices, arguments.check_frames) for seed in seeds]
+        runs = [pool.submit(play, drive, folder, seed, arguments.steps, devices, arguments.check_frames)
+                for seed in seeds]
         for run in as_completed(runs):
             seed, options, screens, flow = run.result()
             reached |= screens

@@ -292,6 +292,8 @@ TEST_F(Display, AListsPieceIsDrawnAsItsPartsWhenItIsLargerThanTheScreenOrFewOrCh
     EXPECT_EQ(frames, 1);
     stage.compose(640);
     EXPECT_EQ(piecesIn(stage.frame()).size(), 12U);
+    loop.advanceBy(10 * Animator::frameTime);
+    EXPECT_EQ(frames, 1) << "at rest, it asks for no more";
 }
 
 TEST_F(Display, OfGroupsThatMoveWithinEachOtherTheOneThatMovesAsOneIsMadeReadyAhead) {

@@ -47,24 +47,23 @@ public:
                 rasters_.shape(shape, size_, {to.a, to.b, to.c, to.d, to.tx, to.ty}, shown, item_.art);
             return painter_.drawImage(traced.offset, traced.pixels);
         }
-        const Rect& frame = item_.frame;
-        const Shadow& shadow = shape.shadow;
+        // Moved by whole pixels, so that it lies on its pixels as in its place; and kept for wherever it shows
+        // alike, as a card that slides does.
+        const auto dx = static_cast<float>(-shown.x());
+        const auto dy = static_cast<float>(-shown.y());
+        DrawItem moved = item_;
+        moved.frame = item_.frame.moved(dx, dy);
+        moved.reach = item_.reach.moved(dx, dy);
+        moved.transform.tx += dx;
+        moved.transform.ty += dy;
+        const Rect& frame = moved.frame;
         const QByteArray key =
             cacheKey('g', toQt(shape.fill.from).rgba64(), toQt(shape.fill.to).rgba64(), shape.fill.axis, shape.radius,
-                     shape.strokeWidth, toQt(shape.stroke).rgba64(), shadow.blur, shadow.offsetY,
-                     toQt(shadow.color).rgba64(), scale_.x, scale_.y, frame.x, frame.y, frame.width, frame.height,
-                     shown.x(), shown.y(), shown.width(), shown.height());
+                     shape.strokeWidth, toQt(shape.stroke).rgba64(), shape.shadow, scale_.x, scale_.y, frame.x, frame.y,
+                     frame.width, frame.height, shown.width(), shown.height());
         const Raster whole = rasters_.drawn(key, item_.art, [&] {
             QImage image(shown.size(), QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
-            // Moved by whole pixels, so that it lies on its pixels as in its place.
-            const auto dx = static_cast<float>(-shown.x());
-            const auto dy = static_cast<float>(-shown.y());
-            DrawItem moved = item_;
-            moved.frame = {frame.x + dx, frame.y + dy, frame.width, frame.height};
-            moved.reach = {item_.reach.x + dx, item_.reach.y + dy, item_.reach.width, item_.reach.height};
-            moved.transform.tx += dx;
-            moved.transform.ty += dy;
             QPainter within(&image);
             ItemPainter(within, rasters_, layers_, moved).drawUpright(shape);
             within.end();
@@ -74,18 +73,10 @@ public:
     }
 
     void operator()(const LineArt& line) const {
+        // Traced whole, so that any part of a frame drawn by itself gives the same pixels, and faded as it is placed.
         const Transform& to = item_.transform;
-        if (painter_.opacity() >= 1) {
-            const Raster traced = rasters_.line(line, {to.a, to.b, to.c, to.d, to.tx, to.ty}, item_.art);
-            return painter_.drawImage(traced.offset, traced.pixels);
-        }
-        QPolygonF points;
-        for (const Point& point : line.points)
-            points.append({point.x, point.y});
-        useOwnUnits();
-        painter_.setRenderHint(QPainter::Antialiasing);
-        painter_.setPen(QPen(toQt(line.color), line.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter_.drawPolyline(points);
+        const Raster traced = rasters_.line(line, {to.a, to.b, to.c, to.d, to.tx, to.ty}, item_.art);
+        painter_.drawImage(traced.offset, traced.pixels);
     }
 
     void operator()(const PictureArt& picture) const {
@@ -227,11 +218,6 @@ private:
             }
         }
         painter_.setClipRect(clip);
-    }
-
-    void useOwnUnits() const {
-        const Transform& to = item_.transform;
-        painter_.setTransform({to.a, to.b, to.c, to.d, to.tx, to.ty});
     }
 
     /// The pixels a unit at which to raster the art.

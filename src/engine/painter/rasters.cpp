@@ -154,27 +154,32 @@ Raster Rasters::line(const LineArt& art, const QTransform& transform, const std:
     // Where it lies within a pixel tells it apart as well, so that it is traced exactly as in its place.
     const QTransform within = transform * QTransform::fromTranslate(-bounds.x(), -bounds.y());
     const std::string corners(reinterpret_cast<const char*>(art.points.data()), art.points.size() * sizeof(Point));
-    return cached(cacheKey('l', corners, art.width, toQt(art.color).rgba64(), within.m11(), within.m12(), within.m21(),
-                           within.m22(), within.dx(), within.dy(), bounds.size()),
-                  user, [&] {
-                      QImage image = blank(bounds.size());
-                      QPainter painter(&image);
-                      painter.setRenderHint(QPainter::Antialiasing);
-                      painter.setTransform(within);
-                      painter.setPen(QPen(toQt(art.color), art.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-                      painter.drawPolyline(points);
-                      painter.end();
-                      return Raster{image, bounds.topLeft()};
-                  });
+    Raster traced =
+        cached(cacheKey('l', corners, art.width, toQt(art.color).rgba64(), within.m11(), within.m12(), within.m21(),
+                        within.m22(), within.dx(), within.dy(), bounds.size()),
+               user, [&] {
+                   QImage image = blank(bounds.size());
+                   QPainter painter(&image);
+                   painter.setRenderHint(QPainter::Antialiasing);
+                   painter.setTransform(within);
+                   painter.setPen(QPen(toQt(art.color), art.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                   painter.drawPolyline(points);
+                   painter.end();
+                   return Raster{image};
+               });
+    // Kept for wherever it lands at the same part of a pixel.
+    traced.offset = bounds.topLeft();
+    return traced;
 }
 
 Raster Rasters::shape(const ShapeArt& art, Size box, const QTransform& placing, const QRect& shown,
                       const std::shared_ptr<const Art>& user) {
+    const QTransform within = placing * QTransform::fromTranslate(-shown.x(), -shown.y());
     const auto make = [&] {
         QImage image = blank(shown.size());
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setTransform(placing * QTransform::fromTranslate(-shown.x(), -shown.y()));
+        painter.setTransform(within);
         const QRectF whole(0, 0, box.width, box.height);
         const double radius = std::min({static_cast<double>(art.radius), whole.width() / 2, whole.height() / 2});
         if (art.fill.from.alpha > 0 || art.fill.to.alpha > 0) {
@@ -189,13 +194,16 @@ Raster Rasters::shape(const ShapeArt& art, Size box, const QTransform& placing, 
             painter.drawRoundedRect(whole.adjusted(half, half, -half, -half), radius - half, radius - half);
         }
         painter.end();
-        return Raster{image, shown.topLeft()};
+        return Raster{image};
     };
-    return cached(cacheKey('s', toQt(art.fill.from).rgba64(), toQt(art.fill.to).rgba64(), art.fill.axis, art.radius,
-                           art.strokeWidth, toQt(art.stroke).rgba64(), box.width, box.height, placing.m11(),
-                           placing.m12(), placing.m21(), placing.m22(), placing.dx(), placing.dy(), shown.x(),
-                           shown.y(), shown.width(), shown.height()),
-                  user, make);
+    // Kept for wherever it shows alike, as a turned player that slides does.
+    Raster traced =
+        cached(cacheKey('t', toQt(art.fill.from).rgba64(), toQt(art.fill.to).rgba64(), art.fill.axis, art.radius,
+                        art.strokeWidth, toQt(art.stroke).rgba64(), box.width, box.height, within.m11(), within.m12(),
+                        within.m21(), within.m22(), within.dx(), within.dy(), shown.width(), shown.height()),
+               user, make);
+    traced.offset = shown.topLeft();
+    return traced;
 }
 
 Raster Rasters::drawn(const QByteArray& key, const std::shared_ptr<const Art>& user,

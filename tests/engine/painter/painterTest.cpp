@@ -307,6 +307,23 @@ TEST_F(Painting, ALineLooksAsTracedInItsPlaceWhereverItLands) {
             EXPECT_TRUE(canvas == traced) << "traced apart and placed, it gives the pixels of tracing it there";
         }
     }
+    // The same line moved by whole pixels is the same raster, placed where it now stands.
+    const auto art = std::make_shared<const Art>(Art{{10, 40}, LineArt{spoke, 6, Color::white()}});
+    QImage canvas(640, 640, QImage::Format_RGB32);
+    for (const float x : {100.F, 160.F}) {
+        canvas.fill(Qt::black);
+        painter.paint({{.art = art, .transform = Transform::of({x, 120}, {2, 2}), .reach = {0, 0, 640, 640}}}, canvas,
+                      {0, 0, 640, 640});
+    }
+    QImage traced(canvas.size(), canvas.format());
+    traced.fill(Qt::black);
+    QPainter direct(&traced);
+    direct.setTransform(QTransform::fromScale(2, 2) * QTransform::fromTranslate(160, 120));
+    direct.setRenderHint(QPainter::Antialiasing);
+    direct.setPen(QPen(Qt::white, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    direct.drawPolyline(QPolygonF{{0, 21}, {0, 36}, {9, 40}});
+    direct.end();
+    EXPECT_TRUE(canvas == traced);
 }
 
 TEST_F(Painting, ALayerThatSlidesLooksAsItsPartsWouldAndShowsWhatChangesInIt) {

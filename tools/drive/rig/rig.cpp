@@ -167,9 +167,11 @@ void Rig::wait(Duration time) {
                      " changed with nothing saying so, and the window would go on showing the one before: ",
                      report(*difference, launch_->canvas, fresh,
                             *frameCheckFolder_ / concat("frame-", framesChecked_, "-unsaid")));
-            // Drawn as a window would at its next paint.
+            // Drawn as a window would at its next paint, and what is drawn ahead made while the loop is idle.
             host().painter().paint(stage.frame(), launch_->canvas, stage.changedParts());
             checkFrame(launch_->canvas, true);
+            while (launch_->loop.runIdle()) {
+            }
         }
     }
     paint();
