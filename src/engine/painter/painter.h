@@ -39,9 +39,9 @@ public:
     /// The same for an area in parts.
     void paint(const DisplayList& list, QImage& canvas, std::span<const Rect> parts);
     /// The frame drawn whole into a new canvas of `size`, from nothing: with none of the pictures of layers, the
-    /// backdrop, the moves or the ready pixels of pictures and texts that paint() keeps. It keeps decoded files and
-    /// ready pixels of its own from one call to the next, and takes them again only for an art equal in every field
-    /// to the one they were made for, a picture file of the same revision among them; and the picture of a layer,
+    /// backdrop, the moves or the ready pixels that paint() keeps. It keeps decoded files and the ready pixels of
+    /// pictures and texts of its own from one call to the next, and takes them again only for an art equal in every
+    /// field to the one they were made for, a picture file of the same revision among them; and the picture of a layer,
     /// drawn whole, only for the very content it was drawn from, which is never changed once listed. Every canvas
     /// that paint() leaves must equal it, pixel for pixel; the tools compare the two.
     QImage drawAfresh(const DisplayList& list, QSize size);

@@ -236,6 +236,11 @@ void Rasters::forgetUnused() {
 
 Raster Rasters::cached(const QByteArray& key, const std::shared_ptr<const Art>& user,
                        const std::function<Raster()>& make, std::optional<Made> made) {
+    // What cannot be told the same by value is made anew each time for a whole drawing, so that a key that misses a
+    // field, or pixels kept with the place they were made for, are caught: a line kept from before was once drawn
+    // where it had first stood, by both painters alike.
+    if (reuse_ == Reuse::ByValue && !made)
+        return make();
     if (Kept* found = cache_.object(key); found && found->made == made) {
         found->user = user;
         found->drawn = forgettings_;

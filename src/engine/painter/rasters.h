@@ -39,7 +39,8 @@ QImage resample(const QImage& pixels, QPoint offset, const QTransform& placing, 
 class Rasters {
 public:
     /// How a raster is known again: by its key, or, for a painter that draws frames whole to check others by, only
-    /// for an art equal to the one it was made for in every field, and a picture only while its file is as it was.
+    /// for an art equal to the one it was made for in every field, and a picture only while its file is as it was;
+    /// the pixels of lines, shapes and resampled rasters are then made anew each time.
     enum class Reuse : std::uint8_t { ByKey, ByValue };
 
     Rasters(Pictures& pictures, Typesetter& typesetter, Reuse reuse = Reuse::ByKey);
