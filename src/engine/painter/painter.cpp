@@ -37,8 +37,7 @@ public:
         // Qt traces a turned curve, and steps a gradient, along each run of a row from where the run starts, which a
         // clip moves: such a shape is drawn whole where it shows, so that any part of a frame drawn by itself gives
         // the same pixels.
-        const QRect shown =
-            toQt(item_.reach).toAlignedRect() & QRect(0, 0, painter_.device()->width(), painter_.device()->height());
+        const QRect shown = shownOnCanvas();
         if (shown.isEmpty())
             return;
         if (!upright) {
@@ -108,8 +107,7 @@ public:
         const Transform& to = item_.transform;
         const QTransform placing = QTransform::fromScale(1 / density.x(), 1 / density.y()) * within *
                                    QTransform(to.a, to.b, to.c, to.d, to.tx, to.ty);
-        const QRect shown =
-            toQt(item_.reach).toAlignedRect() & QRect(0, 0, painter_.device()->width(), painter_.device()->height());
+        const QRect shown = shownOnCanvas();
         if (shown.isEmpty())
             return;
         painter_.resetTransform();
@@ -144,6 +142,11 @@ public:
     }
 
 private:
+    /// The whole pixels of the canvas that the item may touch.
+    QRect shownOnCanvas() const {
+        return toQt(item_.reach).toAlignedRect() & QRect(0, 0, painter_.device()->width(), painter_.device()->height());
+    }
+
     /// An upright shape in pixels, on its snapped frame.
     void drawUpright(const ShapeArt& shape) const {
         const double unit = std::min(scale_.x, scale_.y);
@@ -245,8 +248,7 @@ private:
         const Transform& to = item_.transform;
         const QTransform placing =
             QTransform::fromScale(1 / density.x, 1 / density.y) * QTransform(to.a, to.b, to.c, to.d, to.tx, to.ty);
-        const QRect shown =
-            toQt(item_.reach).toAlignedRect() & QRect(0, 0, painter_.device()->width(), painter_.device()->height());
+        const QRect shown = shownOnCanvas();
         if (shown.isEmpty())
             return;
         painter_.resetTransform();
