@@ -84,9 +84,11 @@ Rasters::Rasters(Pictures& pictures, Typesetter& typesetter, Reuse reuse)
     : pictures_(pictures), typesetter_(typesetter), reuse_(reuse), cache_(leastCacheBytes) {}
 
 Raster Rasters::picture(const PictureArt& art, Size box, QSize pixels, const std::shared_ptr<const Art>& user) {
+    // Its corners and its blur are in units of its box: the same pixels for another box have other corners.
+    const double density = art.radius > 0 || art.blur > 0 ? pixels.width() / box.width : 0;
     return cached(
         cacheKey('p', art.file.name, art.file.folder, art.revision, art.source, art.placement, art.fit, art.tint,
-                 art.mask, art.radius, art.blur, pixels),
+                 art.mask, art.radius, art.blur, density, pixels),
         user, [&] { return trimmed(pictures_.render(art, box, pixels), {}); },
         reuse_ == Reuse::ByValue ? std::optional(Made{art, box}) : std::nullopt);
 }
@@ -114,19 +116,22 @@ Raster Rasters::text(const TextArt& art, Size box, float density, const std::sha
 }
 
 Raster Rasters::shadow(int radius, int blur, Color color, const std::shared_ptr<const Art>& user) {
-    return cached(cacheKey('s', radius, blur, color), user, [&] {
-        const int middle = radius + 2 * blur;
-        QImage image = blank({2 * middle + 1, 2 * middle + 1});
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const auto beyondCore = [&](int at) { return std::max(std::abs(at - middle) - blur, 0); };
-                const double fromEdge = std::hypot(beyondCore(x), beyondCore(y)) - radius;
-                const auto depth = static_cast<float>(std::clamp(0.5 - fromEdge / (2 * blur), 0.0, 1.0));
-                image.setPixelColor(x, y, toQt(color.withAlpha(color.alpha * depth * depth * (3 - 2 * depth))));
+    return cached(
+        cacheKey('s', radius, blur, color), user,
+        [&] {
+            const int middle = radius + 2 * blur;
+            QImage image = blank({2 * middle + 1, 2 * middle + 1});
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const auto beyondCore = [&](int at) { return std::max(std::abs(at - middle) - blur, 0); };
+                    const double fromEdge = std::hypot(beyondCore(x), beyondCore(y)) - radius;
+                    const auto depth = static_cast<float>(std::clamp(0.5 - fromEdge / (2 * blur), 0.0, 1.0));
+                    image.setPixelColor(x, y, toQt(color.withAlpha(color.alpha * depth * depth * (3 - 2 * depth))));
+                }
             }
-        }
-        return Raster{image, {-blur, -blur}};
-    });
+            return Raster{image, {-blur, -blur}};
+        },
+        std::nullopt, true);
 }
 
 Raster Rasters::corners(double radius, QRgba64 color, QSize size, const std::shared_ptr<const Art>& user) {
@@ -198,7 +203,7 @@ Raster Rasters::shape(const ShapeArt& art, Size box, const QTransform& placing, 
     };
     // Kept for wherever it shows alike, as a turned player that slides does.
     Raster traced =
-        cached(cacheKey('t', toQt(art.fill.from).rgba64(), toQt(art.fill.to).rgba64(), art.fill.axis, art.radius,
+        cached(cacheKey('u', toQt(art.fill.from).rgba64(), toQt(art.fill.to).rgba64(), art.fill.axis, art.radius,
                         art.strokeWidth, toQt(art.stroke).rgba64(), box.width, box.height, within.m11(), within.m12(),
                         within.m21(), within.m22(), within.dx(), within.dy(), shown.width(), shown.height()),
                user, make);
@@ -235,11 +240,11 @@ void Rasters::forgetUnused() {
 }
 
 Raster Rasters::cached(const QByteArray& key, const std::shared_ptr<const Art>& user,
-                       const std::function<Raster()>& make, std::optional<Made> made) {
+                       const std::function<Raster()>& make, std::optional<Made> made, bool keyIsWhole) {
     // What cannot be told the same by value is made anew each time for a whole drawing, so that a key that misses a
     // field, or pixels kept with the place they were made for, are caught: a line kept from before was once drawn
     // where it had first stood, by both painters alike.
-    if (reuse_ == Reuse::ByValue && !made)
+    if (reuse_ == Reuse::ByValue && !made && !keyIsWhole)
         return make();
     if (Kept* found = cache_.object(key); found && found->made == made) {
         found->user = user;

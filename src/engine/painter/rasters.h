@@ -94,8 +94,9 @@ private:
         std::uint64_t drawn = 0;
     };
 
+    /// With `keyIsWhole`, the key holds all that the raster is made from, and a whole drawing takes it again too.
     Raster cached(const QByteArray& key, const std::shared_ptr<const Art>& user, const std::function<Raster()>& make,
-                  std::optional<Made> made = std::nullopt);
+                  std::optional<Made> made = std::nullopt, bool keyIsWhole = false);
 
     Pictures& pictures_;
     Typesetter& typesetter_;

@@ -226,6 +226,17 @@ TEST_F(Painting, APictureWithRoundCornersIsWholeBetweenThem) {
     EXPECT_TRUE(white({202, 406 + 40, 600, 300 - 80}));
 }
 
+TEST_F(Painting, OnePictureAtTheSamePixelsForTwoBoxesHasTheCornersOfEach) {
+    // Corners are in units of the box: those of the half-size box scaled twice are twice as round on screen.
+    view.rect(stage.visible(), Color::white());
+    view.image("images/accountCard.png").setFrame({100, 100, 100, 100}, Fit::Stretch).setRadius(10);
+    view.image("images/accountCard.png").setFrame({300, 100, 50, 50}, Fit::Stretch).setRadius(10).setScale(2);
+    QImage canvas(1280, 2280, QImage::Format_RGB32);
+    paintChanged(canvas);
+    const auto differs = differenceOf(canvas, painter.drawAfresh(stage.frame(), canvas.size()));
+    EXPECT_FALSE(differs) << differs->pixels << " pixels differ, by up to " << differs->largest;
+}
+
 TEST_F(Painting, ARoundedCardLooksAsTracedWholeWhereverItIsCut) {
     struct Case {
         const char* name;
