@@ -12,7 +12,7 @@ runs=()
 while IFS= read -r flow; do
     runs+=("flow $flow")
 done < <(find tests/flows -name '*.flow' | sort)
-for seed in 21 22 23; do
+for seed in $(seq 21 29); do
     runs+=("monkey $seed")
 done
 

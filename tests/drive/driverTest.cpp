@@ -8,8 +8,10 @@
 #include "drive/rig/mutation.h"
 #include "drive/supervisor.h"
 #include "engine/director.h"
+#include "engine/displayList.h"
 #include "engine/mediaViews.h"
 #include "engine/scrollView.h"
+#include "engine/stage.h"
 #include "engine/textField.h"
 #include "platform/phone.h"
 #include "support/tempFolder.h"
@@ -22,6 +24,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -203,6 +206,23 @@ TEST_F(DriverTest, ARestartKeepsTheClockTheSignInAndTheMissingArt) {
     fails({"refute-missing-art"});
     EXPECT_EQ(rig.app().loop.epochSeconds(), 1'798'300'005);
     EXPECT_EQ(rig.app().data.userToken, "demo");
+}
+
+TEST_F(DriverTest, PaintsEachFrameAsTheWindowComposesIt) {
+    // What slides as one is one picture, and what grows is drawn as zooming, in the frames that a window shows; a
+    // second list at the same instant would have neither, and the frame check would never hold those to the whole
+    // drawing.
+    const Group card = view().group().at(300, 0);
+    card.roundedRect({40, 200, 300, 200}, 20, Color::white()).setShadow({.blur = 16, .offsetY = 8});
+    card.text("4:59", {.font = "Oswald", .size = 70, .color = Color::black()}).at(190, 300);
+    card.animate({.time = 500ms, .x = 0});
+    view().image("images/home.png").at(320, 900).setScale(0.5F).animate({.time = 500ms, .scale = 1});
+    rig.checkFrames(folder.path() / "frames");
+    passes({"wait 100"});
+    const DisplayList& frame = rig.host().stage().frame();
+    EXPECT_TRUE(std::ranges::any_of(
+        frame, [](const DrawItem& item) { return std::holds_alternative<LayerArt>(item.art->content); }));
+    EXPECT_TRUE(std::ranges::any_of(frame, &DrawItem::zooming));
 }
 
 TEST_F(DriverTest, PlaysAClipAndDrawsAPage) {

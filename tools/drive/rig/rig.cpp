@@ -21,6 +21,7 @@
 #include <cmath>
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 namespace pikora::drive {
 namespace {
@@ -151,9 +152,11 @@ void Rig::wait(Duration time) {
     const Duration end = launch_->loop.now() + time;
     if (!frameCheckFolder_)
         return advanceTo(end);
-    // As a window does: a frame whenever something changed, a frame's time after the one before, and the screen as
-    // it is at the end, even when nothing said that it changed. In between, what nothing said changed must look as
-    // it did, as the window goes on showing it: a piece of a list may be listed as its picture in place of its parts.
+    // As a window does: a frame whenever something changed, a frame's time after the one before, and at the end if
+    // something changed since. In between, what nothing said changed must look as it did, as the window goes on
+    // showing it: a piece of a list may be listed as its picture in place of its parts. Nothing is listed at the end
+    // otherwise, as the window lists nothing then: what moves as one is told by how it stood in the frame before, and
+    // a list at the instant of that frame would show it as standing still.
     while (launch_->loop.now() < end) {
         advanceTo(std::min(launch_->loop.now() + Animator::frameTime, end));
         if (launch_->loop.now() >= end)
@@ -174,7 +177,8 @@ void Rig::wait(Duration time) {
             }
         }
     }
-    paint();
+    if (frameDue_)
+        paint();
 }
 
 void Rig::tap(Point position) {
@@ -208,22 +212,27 @@ const QImage& Rig::paint() {
         canvas = QImage(device.pixelWidth, device.pixelHeight, QImage::Format_RGB32);
         canvas.fill(Qt::black);
     }
-    // A web page learns its size from the first frame, and hands its picture over for the second. The canvas shows
-    // neither, so each part that changed in either is drawn from the second.
+    // One list a frame, as the window composes.
     frameDue_ = false;
-    Rect changed = stage.compose(device.pixelWidth);
-    std::vector<Rect> parts = stage.changedParts();
-    settle();
-    changed = changed.united(stage.compose(device.pixelWidth));
-    parts.insert(parts.end(), stage.changedParts().begin(), stage.changedParts().end());
+    const Rect changed = stage.compose(device.pixelWidth);
     const Rect whole{0, 0, static_cast<float>(canvas.width()), static_cast<float>(canvas.height())};
-    const bool painted = blank || !changed.empty();
+    bool painted = blank || !changed.empty();
     if (blank)
         host().painter().paint(stage.frame(), canvas, whole);
     else if (painted)
-        host().painter().paint(stage.frame(), canvas, parts);
+        host().painter().paint(stage.frame(), canvas, stage.changedParts());
     if (frameCheckFolder_)
         checkFrame(canvas, painted);
+    // A web page learns its size from a frame and hands its picture over after it, and a reply may have come in
+    // meanwhile: the window shows what they changed in the frame they ask for, and the canvas at once.
+    settle();
+    if (std::exchange(frameDue_, false)) {
+        painted = !stage.compose(device.pixelWidth).empty();
+        if (painted)
+            host().painter().paint(stage.frame(), canvas, stage.changedParts());
+        if (frameCheckFolder_)
+            checkFrame(canvas, painted);
+    }
     // As a window would between frames, so that what is drawn ahead shows in the next picture.
     while (launch_->loop.runIdle()) {
     }
