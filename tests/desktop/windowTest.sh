@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program on the present display, clicks "GET STARTED" with the mouse in a resized window, types the
-# phone number on the keyboard, and quits; every frame that the window shows on the way must be the frame drawn whole
-# from nothing.
+# phone number on the keyboard and the start of the code into its field, and quits; every frame that the window shows
+# on the way, and what the display then shows of it, must be the frame drawn whole from nothing.
 set -euo pipefail
 
 data=$(mktemp -d)
@@ -38,6 +38,16 @@ until grep -q onboardSendCodeSelect "$data/log"; do
     ((SECONDS < 150)) || { echo "The keyboard never sent the number."; exit 1; }
     sleep 0.2
 done
+
+# The code goes into the field's editor, which lies over the screen while it has the focus.
+until grep -q 'enterScene scripts.phone_logInNative' "$data/log"; do
+    kill -0 $game
+    ((SECONDS < 180)) || { echo "The code's screen never came."; exit 1; }
+    sleep 0.2
+done
+sleep 1
+xdotool type --delay 100 12
+sleep 1
 
 xdotool key ctrl+q
 wait $game

@@ -1,8 +1,11 @@
 #include "desktop/window/window.h"
 
+#include "core/app.h"
 #include "core/config.h"
+#include "core/navigation.h"
 #include "desktop/host/host.h"
 #include "desktop/window/realClock.h"
+#include "engine/director.h"
 #include "engine/painter/frameCheck.h"
 #include "engine/painter/painter.h"
 #include "engine/stage.h"
@@ -116,7 +119,14 @@ void Window::paintEvent(QPaintEvent* event) {
             onShown.drawImage(toCanvas.mapRect(QRectF(part)).toAlignedRect(), canvas_,
                               toCanvas.mapRect(QRectF(part)).toAlignedRect());
         onShown.end();
-        check(shown_, "shown in the window");
+        check(shown_, fresh_, "shown in the window");
+        // And what the display shows of the window, once the backing store has put this there.
+        QTimer::singleShot(
+            0, this,
+            [this, expected = shown_, painting = ++paintings_, covered = coveredByViews(), placed = canvasToWindow_] {
+                if (painting == paintings_ && placed == canvasToWindow_)
+                    checkDisplay(expected, covered + coveredByViews());
+            });
     }
     // pikora-bench times the start by this line.
     if (!canvasIsBlank_ && !std::exchange(hasShownFrame_, true))
@@ -244,7 +254,7 @@ QRect Window::drawFrame() {
         host_->painter().paint(stage.frame(), canvas_, stage.changedParts());
     if (checkFolder_) {
         fresh_ = host_->painter().drawAfresh(stage.frame(), canvas_.size());
-        check(canvas_, "drawn");
+        check(canvas_, fresh_, "drawn");
     }
     return canvasToWindow_.mapRect(toQt(changed)).toAlignedRect();
 }
@@ -253,15 +263,56 @@ void Window::checkFrames(std::filesystem::path folder) {
     checkFolder_ = std::move(folder);
 }
 
-void Window::check(const QImage& picture, std::string_view what) {
+void Window::check(const QImage& picture, const QImage& reference, std::string_view what) {
+    if (!checkFolder_)
+        return;
     ++framesChecked_;
-    const auto difference = differenceOf(picture, fresh_);
+    const auto difference = differenceOf(picture, reference);
     if (!difference)
         return;
-    Log()(concat("The frame ", what, " ",
-                 report(*difference, picture, fresh_, *checkFolder_ / concat("frame-", framesChecked_))));
+    const Director& director = host_->app().navigation.director();
+    const std::string screen = director.currentOverlay().empty() ? director.currentScene() : director.currentOverlay();
+    Log()(concat("The frame ", what, " of ", screen, " ",
+                 report(*difference, picture, reference, *checkFolder_ / concat("frame-", framesChecked_))));
     checkFolder_.reset();
     QApplication::exit(3);
+}
+
+QTransform Window::canvasToDisplay() const {
+    return canvasToWindow_ * QTransform::fromScale(devicePixelRatioF(), devicePixelRatioF());
+}
+
+QRegion Window::coveredByViews() const {
+    QRegion covered;
+    const QTransform toCanvas = canvasToDisplay().inverted();
+    for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible()) {
+            const QRectF inWindow(child->geometry());
+            covered +=
+                toCanvas
+                    .mapRect(QRectF(inWindow.topLeft() * devicePixelRatioF(), inWindow.size() * devicePixelRatioF()))
+                    .toAlignedRect();
+        }
+    }
+    return covered;
+}
+
+void Window::checkDisplay(const QImage& expected, const QRegion& covered) {
+    // A display that keeps its windows' pixels to itself has nothing to read back.
+    const QImage display = screen()->grabWindow(winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect area = canvasToDisplay().mapRect(QRectF(canvas_.rect())).toAlignedRect();
+    if (display.isNull() || !display.rect().contains(area) || !checkFolder_)
+        return;
+    QImage shown = display.copy(area).transformed(QTransform().rotate(-90 * quarterTurns_));
+    QImage wanted = expected;
+    // What a native view over the screen covers, as the editor of a field does, or did when this was painted, is
+    // its own.
+    for (QImage* picture : {&shown, &wanted}) {
+        QPainter painter(picture);
+        for (const QRect& part : covered)
+            painter.fillRect(part, Qt::black);
+    }
+    check(shown, wanted, "on the display");
 }
 
 QTransform Window::contentToWindow() const {

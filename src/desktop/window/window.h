@@ -36,9 +36,9 @@ public:
     void standUpright();
     /// The screen has moved or changed its size.
     Signal<> laidOut;
-    /// From now on each frame that the painter leaves, and what the window then shows of it, is held to the same frame
-    /// drawn whole from nothing; at the first that differs, its pictures go to `folder`, the log says so, and the game
-    /// quits with code 3. Before run().
+    /// From now on each frame that the painter leaves, and what the window and the display then show of it, is held to
+    /// the same frame drawn whole from nothing, beside what a native view over it covers; at the first that differs,
+    /// its pictures go to `folder`, the log says so, and the game quits with code 3. Before run().
     void checkFrames(std::filesystem::path folder);
 
 private:
@@ -61,8 +61,15 @@ private:
     QTransform contentToWindow() const;
     Point toContent(QPointF position) const;
 
-    /// Quits the game if the picture differs from the frame drawn whole from nothing.
-    void check(const QImage& picture, std::string_view what);
+    /// Quits the game if the picture differs from the reference: the frame drawn whole from nothing, or what the
+    /// window painted.
+    void check(const QImage& picture, const QImage& reference, std::string_view what);
+    /// Reads back what the display shows of the screen, and checks it against what the window painted there, beside
+    /// what native views cover (in canvas pixels).
+    void checkDisplay(const QImage& expected, const QRegion& covered);
+    QTransform canvasToDisplay() const;
+    /// In canvas pixels.
+    QRegion coveredByViews() const;
 
     RealClock& clock_;
     const QSize deviceSize_;
@@ -86,6 +93,8 @@ private:
     /// The frame last drawn, drawn whole from nothing.
     QImage fresh_;
     std::int64_t framesChecked_ = 0;
+    /// Paint events while checking, so that only what the last one painted is looked for on the display.
+    std::int64_t paintings_ = 0;
 };
 
 } // namespace pikora::desktop
