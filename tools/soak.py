@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Lets the monkey play many runs, a few at a time, on every device, as several players and from several starting
-places. Prints each failing seed with the file of the flow that replays it, then the screens that the runs reached,
-those reached from where a player can be (runs without --start), and those that none reached.
+places. Prints each failing seed with the file of the flow that replays it, with --passes each that passed as it ends
+(so that a long soak cut short says which seeds it finished), then the screens that the runs reached, those reached
+from where a player can be (runs without --start), and those that none reached.
 
     tools/soak.py BUILD_FOLDER RUNS [--steps N] [--first-seed N] [--jobs N] [--devices D,D...] [--check-frames]
+                  [--passes]
 
 A failing run's flow and log go to BUILD_FOLDER/soak/<seed>.flow and <seed>.log; `tools/flow.sh BUILD_FOLDER
 BUILD_FOLDER/soak/<seed>.flow` plays it again. With --check-frames every frame is held to the same frame drawn whole
@@ -96,6 +98,7 @@ def main():
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--devices", default=",".join(DEVICES))
     parser.add_argument("--check-frames", action="store_true")
+    parser.add_argument("--passes", action="store_true", help="print each seed that passes as it ends, too")
     arguments = parser.parse_args()
     devices = arguments.devices.split(",")
 
@@ -115,6 +118,8 @@ def main():
             if flow:
                 failed.append(seed)
                 print(f"seed {seed} failed ({' '.join(options)}): {flow}", flush=True)
+            elif arguments.passes:
+                print(f"seed {seed} passed ({' '.join(options)})", flush=True)
 
     summary = {"runs": arguments.runs, "steps": arguments.runs * arguments.steps, "failed": sorted(failed),
                "reached": sorted(reached), "reachedInPlay": sorted(in_play),
