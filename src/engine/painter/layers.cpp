@@ -207,7 +207,7 @@ void Layers::keepOnly(const DisplayList& list) {
             picture.groundStale = QRegion();
         }
     }
-    std::erase_if(madeAhead_, [](const auto& entry) { return entry.second.first.expired(); });
+    std::erase_if(madeAhead_, [](const auto& entry) { return entry.second.expired(); });
 }
 
 void Layers::forgetOthers() {
@@ -216,8 +216,8 @@ void Layers::forgetOthers() {
 }
 
 bool Layers::madeAhead(const DrawItem& item) const {
-    const auto made = madeAhead_.find(item.art.get());
-    return made != madeAhead_.end() && !made->second.first.expired() && made->second.second == item.frame.size();
+    const auto made = madeAhead_.find({item.art.get(), item.frame.width, item.frame.height});
+    return made != madeAhead_.end() && !made->second.expired();
 }
 
 bool Layers::prepare(const DisplayList& upcoming) {
@@ -269,7 +269,7 @@ bool Layers::prepare(const DisplayList& upcoming) {
         QImage nowhere(1, 1, QImage::Format_ARGB32_Premultiplied);
         QPainter painter(&nowhere);
         draw_(painter, {part, 1}, toQt(part->reach).toRect(), nullptr);
-        madeAhead_[part->art.get()] = {part->art, part->frame.size()};
+        madeAhead_[{part->art.get(), part->frame.width, part->frame.height}] = part->art;
     }
     return ready;
 }

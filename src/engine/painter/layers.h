@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <span>
+#include <tuple>
 #include <vector>
 
 class QPainter;
@@ -93,9 +94,10 @@ private:
     std::map<std::uintptr_t, Picture> layers_;
     std::set<std::uintptr_t> shown_;
     std::set<std::uintptr_t> ahead_;
-    /// The arts, other than layers, whose pixels were made ahead, with the size they were made for. An art lives on
-    /// while it is shown, so one that is still there is the same art.
-    std::map<const Art*, std::pair<std::weak_ptr<const Art>, Size>> madeAhead_;
+    /// The arts, other than layers, whose pixels were made ahead, by the size they were made for: one art may be
+    /// listed at two sizes, as a card that stands at another part of a pixel in two places is a pixel taller in one.
+    /// An art lives on while it is shown, so one that is still there is the same art.
+    std::map<std::tuple<const Art*, float, float>, std::weak_ptr<const Art>> madeAhead_;
 };
 
 /// Clears `part` of the painter's device and draws the items there anew, whatever drawing before left on the painter.

@@ -967,6 +967,13 @@ TEST_F(Painting, ThePixelsOfPartsAheadAreMadeOneAtATimeAfterThePiecesPictures) {
     EXPECT_FALSE(layers.prepare(upcoming));
     EXPECT_TRUE(layers.prepare(upcoming));
     EXPECT_EQ(drawn.size(), 5U) << "a new art, and one shown at another size, are made again";
+
+    // One art listed at two sizes, as a card at two parts of a pixel is, is made at each, once.
+    DisplayList twice{upcoming[3], upcoming[3]};
+    twice[1].frame.height = 41;
+    EXPECT_TRUE(layers.prepare(twice));
+    EXPECT_TRUE(layers.prepare(twice));
+    EXPECT_EQ(drawn.size(), 6U) << "made once at the new size, and then both are ready";
 }
 
 } // namespace
