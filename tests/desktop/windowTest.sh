@@ -14,6 +14,15 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Pikora$')
 # Wider than the phone, so the click must be mapped past the bar at the left.
 xdotool windowsize --sync "$window" 800 570 windowfocus "$window"
 
+# Waits until the log has the line, failing with the message once the seconds since the start have passed.
+awaitLog() {
+    until grep -q "$1" "$data/log"; do
+        kill -0 $game
+        ((SECONDS < $2)) || { echo "$3"; exit 1; }
+        sleep 0.2
+    done
+}
+
 # The splash comes first, for as long as this machine needs.
 until grep -q onboardGetStartedSelect "$data/log"; do
     kill -0 $game
@@ -23,28 +32,16 @@ until grep -q onboardGetStartedSelect "$data/log"; do
 done
 
 # The keyboard's digits work the keypad, once the screen has come in, and Enter sends the number.
-until grep -q 'enterScene scripts.phone_loginLite' "$data/log"; do
-    kill -0 $game
-    ((SECONDS < 120)) || { echo "The keypad never came."; exit 1; }
-    sleep 0.2
-done
+awaitLog 'enterScene scripts.phone_loginLite' 120 "The keypad never came."
 sleep 1
 xdotool type --delay 50 2015550109
 xdotool key BackSpace
 xdotool type 0
 xdotool key Return
-until grep -q onboardSendCodeSelect "$data/log"; do
-    kill -0 $game
-    ((SECONDS < 150)) || { echo "The keyboard never sent the number."; exit 1; }
-    sleep 0.2
-done
+awaitLog onboardSendCodeSelect 150 "The keyboard never sent the number."
 
 # The code goes into the field's editor, which lies over the screen while it has the focus.
-until grep -q 'enterScene scripts.phone_logInNative' "$data/log"; do
-    kill -0 $game
-    ((SECONDS < 180)) || { echo "The code's screen never came."; exit 1; }
-    sleep 0.2
-done
+awaitLog 'enterScene scripts.phone_logInNative' 180 "The code's screen never came."
 sleep 1
 xdotool type --delay 100 12
 sleep 1
